@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+/// The program's log. Lines go to standard error unless a Redirect is alive.
+namespace Engine::Log {
+
+enum class Level { Info, Warning, Error };
+
+void Info(std::string_view line);
+void Warning(std::string_view line);
+void Error(std::string_view line);
+
+/// Error lines written since the process started, redirected ones included.
+int ErrorCount();
+
+/// Receives every line for as long as it lives. Redirects nest; the innermost one wins.
+class Redirect {
+public:
+    using Sink = std::function<void(Level, std::string_view)>;
+
+    explicit Redirect(Sink sink);
+    ~Redirect();
+    Redirect(const Redirect&) = delete;
+    Redirect& operator=(const Redirect&) = delete;
+
+private:
+    Sink sink;
+    const Sink* outerSink;
+};
+
+} // namespace Engine::Log
