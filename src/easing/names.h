@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {}
+
+namespace Vemor::Tween {
+using namespace Engine;
+} // namespace Vemor::Tween

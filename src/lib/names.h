@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {}
+
+namespace VemorLib {
+using namespace Engine;
+} // namespace VemorLib

@@ -1,0 +1,151 @@
+#include "lib/save/data_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/device/data_folder.h"
+#include "lib/save/damaged_save_error.h"
+#include "lib/save/durable_file.h"
+#include "lib/save/save_format.h"
+
+#include <fmt/core.h>
+
+#include <optional>
+#include <system_error>
+#include <utility>
+
+namespace VemorLib::DataManagement::DataManager {
+namespace {
+
+constexpr std::string_view FileName = "vemor.data";
+
+std::optional<Data> data;
+
+/// The file is there but did not load, so it may hold progress that the store lacks.
+bool fileIsUnread = false;
+
+Data& LoadedData() {
+    Load();
+    return *data;
+}
+
+Data ReadFile() {
+    const std::optional<std::string> bytes = DurableFile::Read(FilePath());
+    try {
+        return bytes ? SaveFormat::Decode(*bytes) : Data();
+    } catch (const DamagedSaveError& damage) {
+        const std::filesystem::path aside = DurableFile::MoveAside(FilePath());
+        Log::Warning(fmt::format("The save file is damaged ({}). It is kept as {}, and the game "
+                                 "starts afresh.",
+                                 damage.what(), aside.string()));
+        return {};
+    }
+}
+
+void LogFailure(std::string_view verb, std::string_view reason) {
+    Log::Error(fmt::format("Cannot {} the save file {}: {}", verb, FilePath().string(), reason));
+}
+
+} // namespace
+
+std::filesystem::path FilePath() {
+    return DataFolder::Path() / FileName;
+}
+
+void Load() {
+    if (data) {
+        return;
+    }
+    try {
+        data = ReadFile();
+        fileIsUnread = false;
+    } catch (const std::system_error& failure) {
+        LogFailure("load", failure.code().message());
+        data.emplace();
+        fileIsUnread = true;
+    }
+}
+
+bool Save() {
+    const std::string bytes = SaveFormat::Encode(LoadedData());
+    if (fileIsUnread) {
+        LogFailure("write", "it did not load, and may hold progress that would be lost");
+        return false;
+    }
+    try {
+        DurableFile::Replace(FilePath(), bytes);
+        return true;
+    } catch (const std::system_error& failure) {
+        LogFailure("write", failure.code().message());
+        return false;
+    }
+}
+
+void Unload() {
+    data.reset();
+}
+
+void Reset() {
+    std::error_code failure;
+    std::filesystem::remove(FilePath(), failure);
+    if (failure) {
+        LogFailure("delete", failure.message());
+    }
+    Unload();
+}
+
+std::string Dump() {
+    return LoadedData().Serialize().ToJson();
+}
+
+void SetInt(std::string_view key, std::int32_t val) {
+    LoadedData().intTable.GetVal(key) = val;
+}
+
+void SetBool(std::string_view key, bool val) {
+    LoadedData().boolTable.GetVal(key) = val;
+}
+
+void SetLong(std::string_view key, std::int64_t val) {
+    LoadedData().longTable.GetVal(key) = val;
+}
+
+void SetString(std::string_view key, std::string val) {
+    LoadedData().stringTable.GetVal(key) = std::move(val);
+}
+
+void SetFloat(std::string_view key, float val) {
+    LoadedData().floatTable.GetVal(key) = val;
+}
+
+std::int32_t GetInt(std::string_view key, std::int32_t defVal) {
+    return LoadedData().intTable.GetVal(key, defVal);
+}
+
+bool GetBool(std::string_view key, bool defVal) {
+    return LoadedData().boolTable.GetVal(key, defVal);
+}
+
+std::int64_t GetLong(std::string_view key, std::int64_t defVal) {
+    return LoadedData().longTable.GetVal(key, defVal);
+}
+
+std::string GetString(std::string_view key, std::string defVal) {
+    return LoadedData().stringTable.GetVal(key, std::move(defVal));
+}
+
+float GetFloat(std::string_view key, float defVal) {
+    return LoadedData().floatTable.GetVal(key, defVal);
+}
+
+std::vector<std::int32_t>& GetIntList(std::string_view key) {
+    return LoadedData().intListTable.GetVal(key);
+}
+
+std::vector<std::string>& GetStringList(std::string_view key) {
+    return LoadedData().stringListTable.GetVal(key);
+}
+
+std::vector<float>& GetFloatList(std::string_view key) {
+    return LoadedData().floatListTable.GetVal(key);
+}
+
+} // namespace VemorLib::DataManagement::DataManager

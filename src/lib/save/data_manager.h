@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The process-wide store of the player's progress and settings. It loads itself on first use;
+/// only Save writes. Trouble with the file is logged and never thrown, so the game goes on.
+namespace VemorLib::DataManagement::DataManager {
+
+std::filesystem::path FilePath();
+
+/// Does nothing when the store is loaded. The store starts empty when the file is missing, when it
+/// is damaged (it is then moved aside), and when it cannot be read (Save then leaves it alone).
+void Load();
+
+/// False when the store could not be written; the file is then as it was.
+bool Save();
+
+/// Forgets the store and whatever was not saved, as a restart would.
+void Unload();
+
+/// Deletes the file and forgets the store.
+void Reset();
+
+/// The JSON text that Save would write.
+std::string Dump();
+
+void SetInt(std::string_view key, std::int32_t val);
+void SetBool(std::string_view key, bool val);
+void SetLong(std::string_view key, std::int64_t val);
+void SetString(std::string_view key, std::string val);
+void SetFloat(std::string_view key, float val);
+
+// Reading a missing key stores `defVal` under it.
+std::int32_t GetInt(std::string_view key, std::int32_t defVal);
+bool GetBool(std::string_view key, bool defVal);
+std::int64_t GetLong(std::string_view key, std::int64_t defVal);
+std::string GetString(std::string_view key, std::string defVal);
+float GetFloat(std::string_view key, float defVal);
+
+// The stored lists themselves, made on first use and good until Unload or Reset.
+std::vector<std::int32_t>& GetIntList(std::string_view key);
+std::vector<std::string>& GetStringList(std::string_view key);
+std::vector<float>& GetFloatList(std::string_view key);
+
+} // namespace VemorLib::DataManagement::DataManager

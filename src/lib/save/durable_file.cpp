@@ -1,0 +1,87 @@
+#include "lib/save/durable_file.h"
+
+#include <fmt/core.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+namespace VemorLib::DataManagement::DurableFile {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, CloseFile>;
+
+void Check(bool succeeded) {
+    if (!succeeded) {
+        throw std::system_error(errno, std::generic_category());
+    }
+}
+
+void WriteToDisk(const fs::path& file, std::string_view bytes) {
+    const OpenFile out(std::fopen(file.c_str(), "wb"));
+    Check(out != nullptr);
+    Check(std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size());
+    Check(std::fflush(out.get()) == 0);
+    Check(fsync(fileno(out.get())) == 0);
+}
+
+/// Makes a rename outlast a power cut. Not every file system can, and the file is whole anyway.
+void TrySyncFolder(const fs::path& folder) {
+    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY); descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
+} // namespace
+
+std::optional<std::string> Read(const fs::path& file) {
+    const OpenFile in(std::fopen(file.c_str(), "rb"));
+    if (!in && (errno == ENOENT || errno == ENOTDIR)) {
+        return std::nullopt;
+    }
+    Check(in != nullptr);
+
+    std::string bytes;
+    char chunk[BUFSIZ];
+    while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, in.get())) {
+        bytes.append(chunk, count);
+    }
+    Check(!std::ferror(in.get()));
+    return bytes;
+}
+
+void Replace(const fs::path& file, std::string_view bytes) {
+    const fs::path folder = fs::absolute(file).parent_path();
+    const fs::path draft = fs::path(file) += ".tmp";
+    fs::create_directories(folder);
+    try {
+        WriteToDisk(draft, bytes);
+        fs::rename(draft, file);
+    } catch (const std::system_error&) {
+        unlink(draft.c_str());
+        throw;
+    }
+    TrySyncFolder(folder);
+}
+
+fs::path MoveAside(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        const fs::path aside = fs::path(file) += fmt::format(".damaged-{}", number);
+        if (!fs::exists(fs::symlink_status(aside))) {
+            fs::rename(file, aside);
+            return aside;
+        }
+    }
+}
+
+} // namespace VemorLib::DataManagement::DurableFile

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file operations that never lose what a file held. Failures throw std::system_error.
+namespace VemorLib::DataManagement::DurableFile {
+
+/// Nothing when there is no such file.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Whatever fails, and whenever the process or the power stops, the file holds either its old or
+/// its new bytes. They pass through a draft beside it, named like it with ".tmp" added.
+void Replace(const std::filesystem::path& file, std::string_view bytes);
+
+/// Renames the file by adding ".damaged-" and the first free number, and returns the new path.
+std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+} // namespace VemorLib::DataManagement::DurableFile
