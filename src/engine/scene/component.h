@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+#include <exception>
+#include <memory>
+
+namespace Engine {
+
+class Component;
+class Fields;
+class Object;
+class Transform;
+
+/// What the engine knows of one concrete component class; see ComponentTypeOf.
+struct ComponentType {
+    const std::type_info& info;
+    std::unique_ptr<Component> (*create)();
+    bool isBehaviour;
+
+    // Which frame callbacks the class overrides. The others cost nothing per frame.
+    bool hasStart;
+    bool hasFixedStep;
+    bool hasFrame;
+    bool hasLateFrame;
+};
+
+/// A part of an Object, which owns it. The engine's own parts (renderers, colliders) derive from
+/// this directly, game code from Behaviour. The owner is not set yet in the constructor.
+class Component : public Tracked {
+public:
+    virtual ~Component() = default;
+
+    Object& Owner() const { return *owner; }
+    Transform& GetTransform() const { return *transform; }
+    const ComponentType& Type() const { return *type; }
+
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+
+    /// True from OnEnable to OnDisable: enabled, on an active object, and not destroyed.
+    bool IsLive() const { return live; }
+
+    /// Lists the authored fields. A clone gets these and nothing else.
+    virtual void Describe(Fields&) {}
+
+    /// On loading from a file, before the fields are read.
+    virtual void OnReset() {}
+    /// On loading from a file, after all fields of the file are read. May throw to reject them.
+    virtual void OnValidate() {}
+
+    /// Once, as soon as the object is active in the scene, even if this component is disabled.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    /// Once, and only if OnCreate ran. Whatever is destroyed with it is still readable.
+    virtual void OnDestroy() {}
+
+    /// Each frame while live, when gizmos are shown.
+    virtual void OnDrawGizmos() {}
+
+    /// Runs a callback into this component; a failure is logged with its origin and goes no
+    /// further.
+    template <class Callback>
+    void Guard(Callback&& callback) const {
+        try {
+            callback();
+        } catch (const std::exception& failure) {
+            LogFailure(failure);
+        }
+    }
+
+private:
+    friend class Object;
+    friend class Scene;
+
+    // These two send whichever callbacks are due, and say whether they did anything.
+    bool Refresh();
+    bool ShutDown();
+
+    void LogFailure(const std::exception& failure) const;
+
+    Object* owner = nullptr;
+    Transform* transform = nullptr;
+    const ComponentType* type = nullptr;
+    bool enabled = true;
+    bool created = false;
+    bool live = false;
+    bool shutDown = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,33 @@
+#include "engine/scene/fields.h"
+
+#include "engine/core/type_name.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+const Field* Fields::Find(std::string_view name) const {
+    const auto found = std::ranges::find(fields, name, &Field::Name);
+    return found == fields.end() ? nullptr : &*found;
+}
+
+void Fields::CopyFrom(const Fields& original, const CloneMap& map) const {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fields[i].CopyFrom(original.fields[i], map);
+    }
+}
+
+void FieldCodec<Quat>::Read(Quat& value, const FieldSource& source) {
+    Vec3 degrees{};
+    FieldCodec<Vec3>::Read(degrees, source);
+    value = Euler(degrees);
+}
+
+void FailMissingComponent(const FieldSource& source, const Object& object,
+                          const std::type_info& type) {
+    source.Fail(fmt::format("the object \"{}\" has no {}", object.Name(), TypeName(type)));
+}
+
+} // namespace Engine

@@ -1,0 +1,212 @@
+#pragma once
+
+#include "engine/scene/asset.h"
+#include "engine/scene/clone_map.h"
+#include "engine/scene/field_source.h"
+
+#include <vector>
+
+namespace Engine {
+
+/// How a field of type T is read from a file and copied into a clone. Given here for:
+/// - bool, int, float, std::string, Vec2, Vec3, Vec4, Color, and Quat (authored as Euler angles);
+/// - Ref to an Object, a Transform or a component; Template; Asset;
+/// - an enumeration with a function `std::span<const EnumName<E>> NamesOf(E)` beside it;
+/// - a record with a member `void Describe(Fields&)`;
+/// - a std::vector of any of these.
+template <class T>
+struct FieldCodec;
+
+/// One authored field of one record.
+class Field {
+public:
+    template <class T>
+    Field(std::string_view name, T& value) : name(name), address(&value), type(&typeOf<T>) {}
+
+    std::string_view Name() const { return name; }
+
+    /// The value, if it is exactly a T.
+    template <class T>
+    T* As() const {
+        return type == &typeOf<T> ? static_cast<T*>(address) : nullptr;
+    }
+
+    void Read(const FieldSource& source) const { type->read(address, source); }
+
+    /// `original` is the same field of another record.
+    void CopyFrom(const Field& original, const CloneMap& map) const {
+        type->copy(address, original.address, map);
+    }
+
+private:
+    struct Type {
+        void (*read)(void* value, const FieldSource& source);
+        void (*copy)(void* to, void* from, const CloneMap& map);
+    };
+
+    template <class T>
+    static constexpr Type typeOf{[](void* value, const FieldSource& source) {
+                                     FieldCodec<T>::Read(*static_cast<T*>(value), source);
+                                 },
+                                 [](void* to, void* from, const CloneMap& map) {
+                                     FieldCodec<T>::Copy(*static_cast<T*>(to),
+                                                         *static_cast<T*>(from), map);
+                                 }};
+
+    std::string_view name;
+    void* address;
+    const Type* type;
+};
+
+/// The authored fields of one record, as its Describe lists them. The one list serves loading,
+/// error messages, cloning and animation.
+class Fields {
+public:
+    template <class Record>
+    static Fields Of(Record& record) {
+        Fields fields;
+        record.Describe(fields);
+        return fields;
+    }
+
+    /// `name` must outlive the list: pass a literal.
+    template <class T>
+    void operator()(std::string_view name, T& value) {
+        fields.emplace_back(name, value);
+    }
+
+    std::span<const Field> All() const { return fields; }
+    const Field* Find(std::string_view name) const;
+
+    /// `original` lists another record of the same type.
+    void CopyFrom(const Fields& original, const CloneMap& map) const;
+
+private:
+    std::vector<Field> fields;
+};
+
+/// The authored name of one value of an enumeration.
+template <class E>
+struct EnumName {
+    std::string_view name;
+    E value;
+};
+
+/// Base of the codecs whose values hold no references into the scene.
+template <class T>
+struct PlainFieldCodec {
+    static void Copy(T& to, const T& from, const CloneMap&) { to = from; }
+};
+
+/// Base of the codecs whose values a FieldSource gives directly.
+template <class T, T (FieldSource::*read)() const>
+struct DirectFieldCodec : PlainFieldCodec<T> {
+    static void Read(T& value, const FieldSource& source) { value = (source.*read)(); }
+};
+
+template <>
+struct FieldCodec<bool> : DirectFieldCodec<bool, &FieldSource::ReadBool> {};
+template <>
+struct FieldCodec<int> : DirectFieldCodec<int, &FieldSource::ReadInt> {};
+template <>
+struct FieldCodec<float> : DirectFieldCodec<float, &FieldSource::ReadFloat> {};
+template <>
+struct FieldCodec<std::string> : DirectFieldCodec<std::string, &FieldSource::ReadString> {};
+template <>
+struct FieldCodec<Color> : DirectFieldCodec<Color, &FieldSource::ReadColor> {};
+template <>
+struct FieldCodec<Template> : DirectFieldCodec<Template, &FieldSource::ReadTemplate> {};
+
+template <glm::length_t N>
+struct FieldCodec<glm::vec<N, float>> : PlainFieldCodec<glm::vec<N, float>> {
+    static void Read(glm::vec<N, float>& value, const FieldSource& source) {
+        float numbers[N];
+        source.ReadFloats(numbers);
+        for (glm::length_t i = 0; i < N; ++i) {
+            value[i] = numbers[i];
+        }
+    }
+};
+
+template <>
+struct FieldCodec<Quat> : PlainFieldCodec<Quat> {
+    static void Read(Quat& value, const FieldSource& source);
+};
+
+template <class T>
+struct FieldCodec<Asset<T>> : PlainFieldCodec<Asset<T>> {
+    static void Read(Asset<T>& value, const FieldSource& source) {
+        value = std::static_pointer_cast<const T>(source.ReadAsset(typeid(T)));
+    }
+};
+
+[[noreturn]] void FailMissingComponent(const FieldSource& source, const Object& object,
+                                       const std::type_info& type);
+
+/// A file names the object; a component reference takes that object's first T.
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void Read(Ref<T>& value, const FieldSource& source) {
+        const Ref<Object> object = source.ReadObject();
+        if (!object) {
+            value = nullptr;
+        } else if constexpr (std::is_same_v<T, Object>) {
+            value = object;
+        } else if constexpr (std::is_same_v<T, Transform>) {
+            value = object->GetTransform();
+        } else if (value = object->GetComponent<T>(); !value) {
+            FailMissingComponent(source, *object, typeid(T));
+        }
+    }
+
+    static void Copy(Ref<T>& to, Ref<T> from, const CloneMap& map) { to = map.Repoint(from); }
+};
+
+template <class E>
+requires std::is_enum_v<E>
+struct FieldCodec<E> : PlainFieldCodec<E> {
+    static void Read(E& value, const FieldSource& source) {
+        const std::string given = source.ReadString();
+        std::string choices;
+        for (const EnumName<E>& entry : NamesOf(E{})) {
+            if (entry.name == given) {
+                value = entry.value;
+                return;
+            }
+            choices.append(choices.empty() ? "" : ", ").append(entry.name);
+        }
+        source.Fail('"' + given + "\" is not one of " + choices);
+    }
+};
+
+template <class Record>
+requires requires(Record record, Fields fields) {
+    record.Describe(fields);
+}
+struct FieldCodec<Record> {
+    static void Read(Record& value, const FieldSource& source) {
+        source.ReadRecord(Fields::Of(value));
+    }
+
+    static void Copy(Record& to, Record& from, const CloneMap& map) {
+        Fields::Of(to).CopyFrom(Fields::Of(from), map);
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void Read(std::vector<T>& list, const FieldSource& source) {
+        list.clear();
+        source.ReadList(
+            [&](const FieldSource& element) { FieldCodec<T>::Read(list.emplace_back(), element); });
+    }
+
+    static void Copy(std::vector<T>& to, std::vector<T>& from, const CloneMap& map) {
+        to.clear();
+        for (T& element : from) {
+            FieldCodec<T>::Copy(to.emplace_back(), element, map);
+        }
+    }
+};
+
+} // namespace Engine
