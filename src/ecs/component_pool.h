@@ -1,0 +1,114 @@
+#pragma once
+
+#include "ecs/component_markers.h"
+#include "ecs/dynamic_array.h"
+
+#include <any>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+namespace Vemor::Ecs {
+
+/// A pool as seen by code that does not know its component type.
+class IComponentPool {
+public:
+    virtual ~IComponentPool() = default;
+
+    /// True for the pool of a tag type, which has no slots.
+    virtual bool IsDataIgnored() const = 0;
+
+    /// Resets a live slot and takes it back. The slot is lost if its reset hook throws.
+    virtual void RecycleComp(int idx) = 0;
+
+    /// A copy of the slot. Throws InvalidOperationError for a type that cannot be copied.
+    virtual std::any DebugGetComponent(int idx) = 0;
+
+    /// Overwrites the slot without running a hook. Throws NullReferenceError for an empty value
+    /// or a tag type, and InvalidCastError for a value of another type.
+    virtual void DebugSetComponent(int idx, const std::any& o) = 0;
+
+protected:
+    [[noreturn]] static void ThrowNotCopyable(const std::type_info& type);
+    static void CheckDebugValue(const std::any& o, const std::type_info& type, bool isTag);
+};
+
+/// All components of one type in one world, in numbered slots of one array. The slot given back
+/// last is reused first.
+///
+/// A type that holds a container of move-only values must delete its own copy constructor, since
+/// the container claims to be copyable and the debug accessors would believe it.
+template <class T>
+class ComponentPool final : public IComponentPool {
+public:
+    /// Always 0 for a tag type.
+    int NewComponent() {
+        if constexpr (IsTag) {
+            return 0;
+        } else {
+            if (freeComponentIndices.numberOfItems > 0) {
+                return freeComponentIndices[--freeComponentIndices.numberOfItems];
+            }
+            const int slot = components.numberOfItems;
+            components.Add();
+            if constexpr (std::is_base_of_v<IComponentCustomCreate<T>, T>) {
+                RunHook(T::CustomCreate, slot);
+            }
+            return slot;
+        }
+    }
+
+    /// Good until the pool next grows. For a tag type: the shared value, whatever `i` is.
+    T& GetComponent([[maybe_unused]] int i) {
+        if constexpr (IsTag) {
+            return ignoreData;
+        } else {
+            return components[i];
+        }
+    }
+
+    bool IsDataIgnored() const override { return IsTag; }
+
+    void RecycleComp([[maybe_unused]] int idx) override {
+        if constexpr (!IsTag) {
+            if constexpr (std::is_base_of_v<IComponentCustomReset<T>, T>) {
+                RunHook(T::CustomReset, idx);
+            } else {
+                components[idx] = T();
+            }
+            freeComponentIndices.Add() = idx;
+        }
+    }
+
+    std::any DebugGetComponent([[maybe_unused]] int idx) override {
+        if constexpr (std::is_copy_constructible_v<T>) {
+            return GetComponent(idx);
+        } else {
+            ThrowNotCopyable(typeid(T));
+        }
+    }
+
+    void DebugSetComponent([[maybe_unused]] int idx, const std::any& o) override {
+        CheckDebugValue(o, typeid(T), IsTag);
+        if constexpr (std::is_copy_constructible_v<T>) {
+            GetComponent(idx) = std::any_cast<T>(o);
+        }
+    }
+
+private:
+    static constexpr bool IsTag = std::is_base_of_v<IComponentIgnoreData, T>;
+    static constexpr int InitialCapacity = IsTag ? 0 : 64;
+
+    /// The hook works on the value outside the array, because it may make this very pool grow.
+    void RunHook(void (*hook)(T&), int slot) {
+        T value = std::move(components[slot]);
+        hook(value);
+        components[slot] = std::move(value);
+    }
+
+    DynamicArray<T> components{InitialCapacity};
+    DynamicArray<int> freeComponentIndices{InitialCapacity};
+    T ignoreData = T();
+};
+
+} // namespace Vemor::Ecs

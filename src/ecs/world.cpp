@@ -1,0 +1,192 @@
+#include "ecs/world.h"
+
+#include "ecs/filter_base.h"
+#include "ecs/filter_map.h"
+#include "engine/core/errors.h"
+#include "engine/core/type_name.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace Vemor::Ecs {
+namespace {
+
+// Initial capacities. A record's two lists start at a cache line or less, since crowds have many.
+constexpr int ComponentBufferSize = 8;
+constexpr int EntityBufferSize = 128;
+constexpr int FreeEntityBufferSize = 64;
+constexpr int ComponentPoolSize = 64;
+
+} // namespace
+
+World::World()
+    : entitiesData(EntityBufferSize), freeEntities(FreeEntityBufferSize),
+      filterMap(std::make_unique<FilterMap>()) {
+    componentPools.reserve(ComponentPoolSize);
+}
+
+World::~World() {
+    ExpireHandles(); // a component's destructor must not reach a half-destroyed world
+}
+
+void World::Destroy() {
+    OnDestroy.Emit();
+    for (int i = 0; i < entitiesData.numberOfItems; ++i) {
+        if (const EntityData& record = entitiesData[i]; record.components.numberOfItems > 0) {
+            DestroyEntity({record.idx, record.generationId, this});
+        }
+    }
+}
+
+Entity World::NewEntity() {
+    if (freeEntities.numberOfItems > 0) {
+        const int idx = freeEntities[--freeEntities.numberOfItems];
+        return {idx, entitiesData[idx].generationId, this};
+    }
+    const int idx = entitiesData.numberOfItems;
+    EntityData& record = entitiesData.Add();
+    record.idx = idx;
+    record.components = DynamicArray<ComponentIdx>(ComponentBufferSize);
+    record.filterIdxList = DynamicArray<int>(ComponentBufferSize);
+    return {idx, record.generationId, this};
+}
+
+void World::DestroyEntity(Entity entity) {
+    RemoveAllComponents(entity);
+    // The index is freed last, so that an entity made by a reset hook cannot take it too early.
+    if (IsEntityAlive(entity)) {
+        ++Record(entity).generationId;
+        freeEntities.Add() = entity.idx;
+    }
+}
+
+void World::RemoveAllComponents(Entity entity) {
+    if (!IsEntityAlive(entity)) {
+        return;
+    }
+    // Components are reset first to last, each taken off the record beforehand. A hook thus finds
+    // a sound entity, and whatever it does to it is seen by the next round.
+    std::ranges::reverse(Record(entity).components.Items());
+    do {
+        LeaveAllFilters(entity);
+        EntityData& record = Record(entity);
+        if (record.components.numberOfItems == 0) {
+            return;
+        }
+        const ComponentIdx component = record.components[--record.components.numberOfItems];
+        record.componentMask.ClearBit(component.poolIdx);
+        componentPools[component.poolIdx]->RecycleComp(component.idx);
+    } while (IsEntityAlive(entity));
+}
+
+bool World::IsDataIgnored(int componentPoolIdx) const {
+    const IComponentPool* pool = FindPool(componentPoolIdx);
+    if (!pool) [[unlikely]] {
+        throw Engine::MissingKeyError(
+            fmt::format("the world has no pool with index {}", componentPoolIdx));
+    }
+    return pool->IsDataIgnored();
+}
+
+IComponentPool& World::AddPool(int poolIdx, std::unique_ptr<IComponentPool> pool) {
+    componentPools.resize(std::max(Engine::Count(componentPools), poolIdx + 1));
+    componentPools[poolIdx] = std::move(pool);
+    return *componentPools[poolIdx];
+}
+
+FilterBase* World::FindFilter(const std::type_info& type) const {
+    return filterMap->GetFilterByType(type);
+}
+
+FilterBase& World::AddFilter(std::unique_ptr<FilterBase> filter) {
+    FilterBase& added = *filters.emplace_back(std::move(filter));
+    filterMap->AddFilter(added);
+    return added;
+}
+
+void World::Attach(Entity entity, ComponentIdx component) {
+    EntityData& record = Record(entity);
+    record.componentMask.SetBit(component.poolIdx);
+    record.components.Add() = component;
+    LeaveIncompatibleFilters(entity);
+    JoinCompatibleFilters(entity, filterMap->GetFiltersIncluded(component.poolIdx));
+}
+
+void World::Detach(Entity entity, int poolIdx) {
+    EntityData& record = Record(entity);
+    const std::span components = record.components.Items();
+    const auto entry = std::ranges::find(components, poolIdx, &ComponentIdx::poolIdx);
+    const int slot = entry->idx;
+    record.components.SwapRemove(static_cast<int>(entry - components.begin()));
+    record.componentMask.ClearBit(poolIdx);
+    try {
+        componentPools[poolIdx]->RecycleComp(slot);
+    } catch (...) {
+        UpdateFiltersAfterRemoval(entity, poolIdx);
+        throw;
+    }
+    UpdateFiltersAfterRemoval(entity, poolIdx);
+}
+
+void World::UpdateFiltersAfterRemoval(Entity entity, int poolIdx) {
+    if (!IsEntityAlive(entity)) {
+        return; // destroyed by the reset hook
+    }
+    BitSet& mask = Record(entity).componentMask;
+    if (mask.IsSet(poolIdx)) {
+        // The hook added the type again, in a new slot: rows that cache the old one must go.
+        mask.ClearBit(poolIdx);
+        LeaveIncompatibleFilters(entity);
+        mask.SetBit(poolIdx);
+        JoinCompatibleFilters(entity, filterMap->GetFiltersIncluded(poolIdx));
+    } else {
+        LeaveIncompatibleFilters(entity);
+        JoinCompatibleFilters(entity, filterMap->GetFiltersExcluded(poolIdx));
+    }
+}
+
+void World::LeaveAllFilters(Entity entity) {
+    DynamicArray<int>& memberships = Record(entity).filterIdxList;
+    for (const int filterIdx : memberships.Items()) {
+        filters[filterIdx]->OnRemoveEntity(entity);
+    }
+    memberships.numberOfItems = 0;
+}
+
+void World::LeaveIncompatibleFilters(Entity entity) {
+    EntityData& record = Record(entity);
+    for (int n = record.filterIdxList.numberOfItems - 1; n >= 0; --n) {
+        FilterBase& filter = *filters[record.filterIdxList[n]];
+        if (!filter.IsEntityCompatible(record.componentMask)) {
+            filter.OnRemoveEntity(entity);
+            record.filterIdxList.SwapRemove(n);
+        }
+    }
+}
+
+void World::JoinCompatibleFilters(Entity entity, std::span<FilterBase* const> candidates) {
+    EntityData& record = Record(entity);
+    for (FilterBase* filter : candidates) {
+        const std::span memberships = record.filterIdxList.Items();
+        if (filter->IsEntityCompatible(record.componentMask) &&
+            std::ranges::find(memberships, filter->filterIdx) == memberships.end()) {
+            record.filterIdxList.Add() = filter->filterIdx;
+            filter->OnAddEntity(entity);
+        }
+    }
+}
+
+void World::ThrowAddToDeadEntity(Entity entity, const std::type_info& type) {
+    throw Engine::InvalidOperationError(fmt::format("cannot add a {} to {}, which was destroyed",
+                                                    Engine::TypeName(type), entity.ToString()));
+}
+
+void World::ThrowMissingComponent(Entity entity, const std::type_info& type) const {
+    throw Engine::MissingKeyError(fmt::format("{} has no {}{}", entity.ToString(),
+                                              Engine::TypeName(type),
+                                              IsEntityAlive(entity) ? "" : ": it was destroyed"));
+}
+
+} // namespace Vemor::Ecs

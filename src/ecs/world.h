@@ -1,0 +1,189 @@
+#pragma once
+
+#include "ecs/component_pool.h"
+#include "ecs/component_pool_idx.h"
+#include "ecs/dynamic_array.h"
+#include "ecs/entity.h"
+#include "ecs/entity_data.h"
+#include "engine/core/signal.h"
+#include "engine/core/tracked.h"
+
+#include <memory>
+#include <span>
+#include <typeinfo>
+#include <vector>
+
+namespace Vemor::Ecs {
+
+class FilterBase;
+class FilterMap;
+
+/// The entities of one level. It owns their records, a pool per component type and the filters,
+/// which it keeps current at every change.
+///
+/// A component reference is good until the next AddComponent of the same type, which may move the
+/// pool: copy the value first, or fetch it again.
+class World final : public Engine::Tracked {
+public:
+    DynamicArray<EntityData> entitiesData;                       // by entity index
+    std::vector<std::unique_ptr<IComponentPool>> componentPools; // by pool index, with gaps
+    std::vector<std::unique_ptr<FilterBase>> filters;            // by `filterIdx`
+
+    /// Raised by Destroy while every entity is still alive.
+    Engine::Signal<> OnDestroy;
+
+    World();
+
+    /// Runs no reset hooks; call Destroy first.
+    ~World();
+
+    /// Ends the level: raises OnDestroy, then destroys each entity that has a component.
+    void Destroy();
+
+    /// Reuses the index that was freed last, if there is one.
+    Entity NewEntity();
+
+    /// The entity leaves its filters, has its components reset and then dies. A dead handle is
+    /// ignored. If a reset hook throws, the entity lives on with the components not yet reached.
+    void DestroyEntity(Entity entity);
+
+    /// Like DestroyEntity, but the entity stays alive.
+    void RemoveAllComponents(Entity entity);
+
+    bool IsEntityAlive(Entity entity) const {
+        return Record(entity).generationId == entity.generationId;
+    }
+
+    /// A component that the entity already has comes back unchanged. Throws InvalidOperationError
+    /// for a dead handle.
+    template <class T>
+    T& AddComponent(Entity entity) {
+        RequireAlive(entity, typeid(T));
+        ComponentPool<T>& pool = GetComponentPool<T>();
+        const int poolIdx = ComponentPoolIdx<T>::PoolIdx();
+        int slot = GetComponentIdx(entity, poolIdx);
+        if (slot == NoSlot) {
+            slot = pool.NewComponent();
+            Attach(entity, {poolIdx, slot});
+        }
+        return pool.GetComponent(slot);
+    }
+
+    /// Throws MissingKeyError when the entity lacks the component or is dead.
+    template <class T>
+    T& GetComponent(Entity entity) {
+        const int poolIdx = ComponentPoolIdx<T>::PoolIdx();
+        const int slot = GetComponentIdx(entity, poolIdx);
+        if (slot == NoSlot || !IsEntityAlive(entity)) [[unlikely]] {
+            ThrowMissingComponent(entity, typeid(T));
+        }
+        return static_cast<ComponentPool<T>&>(*componentPools[poolIdx]).GetComponent(slot);
+    }
+
+    /// One mask test. A dead handle answers for whichever entity holds its index now, so ask
+    /// IsAlive first about a handle that was kept from an earlier frame.
+    template <class T>
+    bool HasComponent(Entity entity) const {
+        const int poolIdx = ComponentPoolIdx<T>::PoolIdx();
+        return Record(entity).componentMask.IsSet(poolIdx);
+    }
+
+    /// Does nothing when the entity lacks the component or is dead.
+    template <class T>
+    void RemoveComponent(Entity entity) {
+        if (HasComponent<T>(entity) && IsEntityAlive(entity)) {
+            Detach(entity, ComponentPoolIdx<T>::PoolIdx());
+        }
+    }
+
+    /// Made at the first request.
+    template <class T>
+    ComponentPool<T>& GetComponentPool() {
+        const int poolIdx = ComponentPoolIdx<T>::PoolIdx();
+        IComponentPool* pool = FindPool(poolIdx);
+        if (!pool) [[unlikely]] {
+            pool = &AddPool(poolIdx, std::unique_ptr<IComponentPool>(new ComponentPool<T>));
+        }
+        return static_cast<ComponentPool<T>&>(*pool);
+    }
+
+    /// The world's one filter of that type, made at the first request. A new filter is empty and
+    /// learns only of later changes, so ask for it before making its entities.
+    template <class FilterType>
+    FilterType& GetFilter() {
+        FilterBase* filter = FindFilter(typeid(FilterType));
+        if (!filter) {
+            filter = &AddFilter(
+                std::unique_ptr<FilterBase>(new FilterType(*this, Engine::Count(filters))));
+        }
+        return static_cast<FilterType&>(*filter);
+    }
+
+    /// The entity's slot in that pool, or NoSlot.
+    int GetComponentIdx(Entity entity, int componentPoolIdx) const {
+        for (const ComponentIdx& component : Record(entity).components.Items()) {
+            if (component.poolIdx == componentPoolIdx) {
+                return component.idx;
+            }
+        }
+        return NoSlot;
+    }
+
+    /// Whether that pool holds a tag type. Throws MissingKeyError when there is no such pool.
+    bool IsDataIgnored(int componentPoolIdx) const;
+
+private:
+    /// Not to be held across a hook, which may create entities and so move the records.
+    const EntityData& Record(Entity entity) const { return entitiesData[entity.idx]; }
+    EntityData& Record(Entity entity) { return entitiesData[entity.idx]; }
+
+    IComponentPool* FindPool(int poolIdx) const {
+        const auto index = static_cast<std::size_t>(poolIdx);
+        return index < componentPools.size() ? componentPools[index].get() : nullptr;
+    }
+
+    IComponentPool& AddPool(int poolIdx, std::unique_ptr<IComponentPool> pool);
+    FilterBase* FindFilter(const std::type_info& type) const;
+    FilterBase& AddFilter(std::unique_ptr<FilterBase> filter);
+
+    void Attach(Entity entity, ComponentIdx component);
+    void Detach(Entity entity, int poolIdx);
+    void UpdateFiltersAfterRemoval(Entity entity, int poolIdx);
+    void LeaveAllFilters(Entity entity);
+    void LeaveIncompatibleFilters(Entity entity);
+    void JoinCompatibleFilters(Entity entity, std::span<FilterBase* const> candidates);
+
+    void RequireAlive(Entity entity, const std::type_info& addedType) const {
+        if (!IsEntityAlive(entity)) [[unlikely]] {
+            ThrowAddToDeadEntity(entity, addedType);
+        }
+    }
+
+    [[noreturn]] static void ThrowAddToDeadEntity(Entity entity, const std::type_info& type);
+    [[noreturn]] void ThrowMissingComponent(Entity entity, const std::type_info& type) const;
+
+    DynamicArray<int> freeEntities; // a stack
+    std::unique_ptr<FilterMap> filterMap;
+};
+
+template <class T>
+T& Entity::AddComponent() const {
+    return world->AddComponent<T>(*this);
+}
+
+template <class T>
+T& Entity::GetComponent() const {
+    return world->GetComponent<T>(*this);
+}
+
+template <class T>
+bool Entity::HasComponent() const {
+    return world->HasComponent<T>(*this);
+}
+
+template <class T>
+void Entity::RemoveComponent() const {
+    world->RemoveComponent<T>(*this);
+}
+
+} // namespace Vemor::Ecs
