@@ -56,6 +56,9 @@ public:
     /// Once, and only if OnCreate ran. Whatever is destroyed with it is still readable.
     virtual void OnDestroy() {}
 
+    /// While live, when the object has moved to another layer. Must not add or remove components.
+    virtual void OnLayerChanged() {}
+
     /// Each frame while live, when gizmos are shown.
     virtual void OnDrawGizmos() {}
 

@@ -3,6 +3,8 @@
 #include "engine/core/checked_index.h"
 #include "engine/scene/layers.h"
 
+#include <utility>
+
 namespace Engine {
 
 // Callbacks may add and remove components and children under the walk, which can make it skip
@@ -32,7 +34,14 @@ void Object::SetLayer(int value) {
     if (value < 0 || value >= LayerCount) {
         ThrowIndexError(value, LayerCount);
     }
-    layer = value;
+    if (std::exchange(layer, value) == value) {
+        return;
+    }
+    for (const auto& component : components) {
+        if (component->IsLive()) {
+            component->OnLayerChanged();
+        }
+    }
 }
 
 void Object::SetActive(bool value) {
