@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace Engine {
+
+/// The keys that the game listens to, by their place on the keyboard.
+enum class Key { Space, Digit1, Digit2 };
+
+inline constexpr int KeyCount = 3;
+
+/// The key with that label ("Space", "1"), in any case.
+std::optional<Key> FindKey(std::string_view label);
+
+} // namespace Engine

@@ -1,0 +1,18 @@
+#include "engine/runtime/component_types.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_fade.h"
+#include "engine/ui/ui_text.h"
+
+namespace Engine {
+
+void RegisterComponentTypes(ComponentRegistry& registry) {
+    registry.Add<Button, Canvas, CanvasScaler, Image, RectTransform, UiFade, UiText>();
+}
+
+} // namespace Engine

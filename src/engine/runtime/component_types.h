@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class ComponentRegistry;
+
+void RegisterComponentTypes(ComponentRegistry& registry);
+
+} // namespace Engine

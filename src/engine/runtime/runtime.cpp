@@ -1,0 +1,81 @@
+#include "engine/runtime/runtime.h"
+
+#include "engine/core/frame_time.h"
+#include "engine/device/analytics.h"
+#include "engine/device/haptics.h"
+#include "engine/device/screen.h"
+#include "engine/input/input.h"
+#include "engine/runtime/component_types.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas_stack.h"
+#include "engine/ui/ui_events.h"
+
+namespace Engine {
+
+/// In the order they start, lowest first.
+struct Runtime::Services {
+    explicit Services(const std::filesystem::path& /*assetFolder*/) {}
+
+    // Components leave their services as they are destroyed, so they go before any service does.
+    ~Services() { scene.Clear(); }
+
+    ComponentRegistry components;
+    Layers layers;
+    Scene scene;
+
+    Screen screen;
+    Haptics haptics;
+    LogAnalytics analytics;
+    Input input;
+
+    CanvasStack canvases;
+    UiEvents uiEvents;
+};
+
+Runtime::Runtime(const std::filesystem::path& assetFolder)
+    : services(std::make_unique<Services>(assetFolder)) {
+    Time::Reset();
+    RegisterComponentTypes(services->components);
+}
+
+Runtime::~Runtime() = default;
+
+ComponentRegistry& Runtime::Components() {
+    return services->components;
+}
+
+void Runtime::RunFrame(float delta) {
+    Scheduler& scheduler = services->scene.GetScheduler();
+
+    BeginFrame(delta);
+    services->input.BeginFrame();
+    services->uiEvents.SendClicks();
+    scheduler.RunStart();
+    RunFixedSteps();
+    scheduler.RunFrame();
+    scheduler.RunRoutines();
+    scheduler.RunLateFrame();
+    services->scene.FinishFrame();
+    QueueDrawing();
+}
+
+void Runtime::BeginFrame(float delta) {
+    Time::BeginFrame(delta);
+}
+
+void Runtime::RunFixedSteps() {
+    // Without it, rounding would put off a step that is due exactly now.
+    constexpr double Tolerance = 1e-6;
+
+    unsteppedTime += Time::Delta();
+    while (unsteppedTime + Tolerance >= Time::FixedStep) {
+        unsteppedTime -= Time::FixedStep;
+        services->scene.GetScheduler().RunFixedStep();
+    }
+}
+
+void Runtime::QueueDrawing() {}
+
+} // namespace Engine

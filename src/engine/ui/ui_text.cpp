@@ -1,0 +1,13 @@
+#include "engine/ui/ui_text.h"
+
+#include "engine/scene/fields.h"
+
+namespace Engine {
+
+void UiText::Describe(Fields& fields) {
+    fields("text", text);
+    fields("fontSize", fontSize);
+    fields("color", color);
+}
+
+} // namespace Engine
