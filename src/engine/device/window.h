@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/device/device_event.h"
+
+#include <functional>
+#include <memory>
+
+namespace Engine {
+
+/// A surface with an OpenGL ES 3.0 context, which is current for as long as the window lives. It
+/// has a depth buffer, and is multisampled where the driver can do that. The Screen service must
+/// outlive it, and is kept up to date by it.
+class Window {
+public:
+    enum class Kind {
+        /// Resizable. The size is in the desktop's points, and shrinks to fit the display.
+        OnScreen,
+        /// Needs no display. The size is in pixels.
+        Offscreen
+    };
+
+    /// Throws DeviceError; NoDisplayError if an on-screen window could not be seen.
+    Window(Kind kind, Vec2 size, const char* title = "");
+    ~Window();
+
+    /// Hands over the waiting events up to and including the first press or release of the
+    /// pointer. The rest wait for the next call, so that however slow the frames are, each press
+    /// and each release is seen in a frame of its own, at the place where it happened.
+    void PollEvents(const std::function<void(const DeviceEvent&)>& sink);
+
+    /// Sleeps until there is an event to poll.
+    void WaitForEvent();
+
+    bool IsCloseRequested() const;
+    bool IsMinimized() const;
+
+    /// Of the display that the window is on, in hertz.
+    int RefreshRate() const;
+
+    /// Shows what was drawn.
+    void Present();
+
+private:
+    class Native;
+
+    std::unique_ptr<Native> native;
+};
+
+} // namespace Engine
