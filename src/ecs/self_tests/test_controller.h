@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace Vemor::Ecs::Tests {
+
+/// Runs the self-tests when it is created, and logs how long each one took.
+class TestController final : public Engine::Behaviour {
+public:
+    void OnCreate() override;
+};
+
+} // namespace Vemor::Ecs::Tests
