@@ -1,0 +1,36 @@
+#include "bridge/authoring/destroy_serialized.h"
+
+namespace Vemor::VemorEcsEngineIntegration::SerializedComponents {
+
+void DestroyEffectSerialized::Describe(Fields& fields) {
+    SerializedComponent::Describe(fields);
+    fields("effectView", effectView);
+    fields("effectLifeTime", effectLifeTime);
+    fields("effectLocalPos", effectLocalPos);
+    fields("effectLocalRotation", effectLocalRotation);
+}
+
+void DestroyEffectSerialized::AddComponent(Entity entity, World&) {
+    entity.AddComponent<DestroyEffectComp>() = {effectView, effectLifeTime, effectLocalPos,
+                                                effectLocalRotation};
+}
+
+void DestroyLaterSerialized::Describe(Fields& fields) {
+    SerializedComponent::Describe(fields);
+    fields("lifeTime", lifeTime);
+}
+
+void DestroyLaterSerialized::AddComponent(Entity entity, World&) {
+    entity.AddComponent<DestroyLaterComp>().lifeTime = lifeTime;
+}
+
+void DestroyOutOfScreenSerialized::Describe(Fields& fields) {
+    SerializedComponent::Describe(fields);
+    fields("boundSize", boundSize);
+}
+
+void DestroyOutOfScreenSerialized::AddComponent(Entity entity, World&) {
+    entity.AddComponent<DestroyOutOfScreenComp>().boundSize = boundSize;
+}
+
+} // namespace Vemor::VemorEcsEngineIntegration::SerializedComponents

@@ -1,0 +1,37 @@
+#include "bridge/authoring/physics_serialized.h"
+
+#include "bridge/components/collision_comps.h"
+#include "bridge/components/rigidbody_comp.h"
+#include "bridge/components/trigger_comps.h"
+#include "engine/physics/collider.h"
+
+namespace Vemor::VemorEcsEngineIntegration::SerializedComponents {
+
+void RigidBodySerialized::AddComponent(Entity entity, World&) {
+    entity.AddComponent<RigidbodyComp>().engineRigidbody = Owner().GetComponent<RigidBody>();
+}
+
+void CollisionListenerSerialized::Describe(Fields& fields) {
+    SerializedComponent::Describe(fields);
+    fields("rigidBody", rigidBody);
+}
+
+void CollisionListenerSerialized::AddComponent(Entity entity, World&) {
+    const auto listener = rigidBody->Owner().AddComponent<CollisionListenerMono>();
+    entity.AddComponent<CollisionListenerComp>().listenerMono = listener;
+}
+
+void TriggerSerialized::AddComponent(Entity entity, World&) {
+    const Ref<TriggerMono> listener = Owner().AddComponent<TriggerMono>();
+    entity.AddComponent<TriggerComp>().triggerMono = listener;
+    if (Owner().GetComponent<RigidBody>()) {
+        return; // a body's object hears of all its colliders
+    }
+    for (Ref<Collider> collider : Owner().GetComponentsInChildren<Collider>()) {
+        if (collider->IsTrigger()) {
+            listener->ListenTo(*collider);
+        }
+    }
+}
+
+} // namespace Vemor::VemorEcsEngineIntegration::SerializedComponents

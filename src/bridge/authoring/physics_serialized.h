@@ -1,0 +1,31 @@
+#pragma once
+
+#include "bridge/binding/serialized_component.h"
+#include "engine/physics/rigid_body.h"
+
+namespace Vemor::VemorEcsEngineIntegration::SerializedComponents {
+
+/// Takes the body on this very object, if there is one.
+class RigidBodySerialized final : public SerializedComponent {
+public:
+    void AddComponent(Entity entity, World& world) override;
+};
+
+/// Gives the entity the contacts of a body, and throws NullReferenceError without one.
+class CollisionListenerSerialized final : public SerializedComponent {
+public:
+    Ref<RigidBody> rigidBody; // by default the first on this object or below it
+
+    void Describe(Fields& fields) override;
+    void OnValidate() override { FillFromChildren(rigidBody); }
+    void AddComponent(Entity entity, World& world) override;
+};
+
+/// Gives the entity the entries and exits of this object's body or, without one, of the triggers
+/// on this object and its active descendants.
+class TriggerSerialized final : public SerializedComponent {
+public:
+    void AddComponent(Entity entity, World& world) override;
+};
+
+} // namespace Vemor::VemorEcsEngineIntegration::SerializedComponents

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bridge/names.h"
+#include "ecs/component_markers.h"
+#include "engine/scene/transform.h"
+
+namespace Vemor::VemorEcsEngineIntegration {
+class GameObjectEntity;
+}
+
+namespace Vemor::VemorEcsEngineIntegration::Components {
+
+/// The entity's view: its object in the scene. The view ends with this component, going back to
+/// its pool if it has one.
+struct TransformComp : IComponentCustomReset<TransformComp> {
+    Ref<Transform> transform;
+    Ref<GameObjectEntity> gameObjectEntity; // without one, the object outlives the entity
+
+    static void CustomReset(TransformComp& comp);
+};
+
+} // namespace Vemor::VemorEcsEngineIntegration::Components

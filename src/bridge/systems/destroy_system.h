@@ -1,0 +1,29 @@
+#pragma once
+
+#include "bridge/binding/transform_comp.h"
+#include "bridge/components/destroy_comps.h"
+#include "ecs/system.h"
+
+namespace Vemor::VemorEcsEngineIntegration::Systems {
+
+/// Destroys the entities that ask for it: at once, after a lifetime, or on leaving the view.
+class DestroySystem final : public System {
+public:
+    void Update() override;
+
+    /// Shows the effect for its lifetime. The view's authoring components are not converted.
+    void CreateEffect(const TransformComp& destroyedEntityTransformComp,
+                      const DestroyEffectComp& effectComp);
+
+private:
+    void DestroyOutOfView();
+
+    Injected<Filter<DestroyComp>::Exclude<DestroyEffectComp>> destroyedFilter{this};
+    Injected<Filter<DestroyLaterComp>::Exclude<DestroyEffectComp>> destroyLaterFilter{this};
+    Injected<Filter<DestroyComp, DestroyEffectComp, TransformComp>> destroyedWithEffectFilter{this};
+    Injected<Filter<DestroyLaterComp, DestroyEffectComp, TransformComp>>
+        destroyLaterWithEffectFilter{this};
+    Injected<Filter<TransformComp, DestroyOutOfScreenComp>> destroyOutOfScreenFilter{this};
+};
+
+} // namespace Vemor::VemorEcsEngineIntegration::Systems

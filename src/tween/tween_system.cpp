@@ -1,0 +1,90 @@
+#include "tween/tween_system.h"
+
+#include "bridge/binding/game_object_entity.h"
+#include "bridge/find_component.h"
+#include "engine/core/frame_time.h"
+#include "tween/steps/tween.h"
+
+#include <utility>
+
+namespace Vemor::Tween {
+namespace {
+
+/// True when a completion action has ended `entity` and its view now belongs to another one, as a
+/// pooled view can at once.
+bool WasHandedOn(const TransformComp& view, Entity entity) {
+    return !entity.IsAlive() && view.gameObjectEntity && view.gameObjectEntity->entity.IsAlive();
+}
+
+} // namespace
+
+void TweenSystem::Update() {
+    for (int i : *tweenFilter) {
+        Play(tweenFilter->GetEntity(i), false);
+    }
+    for (int i : *tweenLocalFilter) {
+        Play(tweenLocalFilter->GetEntity(i), true);
+    }
+}
+
+void TweenSystem::Play(Entity entity, bool isLocal) {
+    TweenComp* timeline = FindComponent<TweenComp>(entity);
+    const TransformComp* viewComp = FindComponent<TransformComp>(entity);
+    if (!timeline || !viewComp || entity.HasComponent<LocalTweenComp>() != isLocal) {
+        return; // an earlier row's completion action took it out of this pass
+    }
+
+    const TransformComp view = *viewComp; // the last pose is written even if the entity ends
+    Transform& transform = *view.transform;
+    Vec3 pos = isLocal ? transform.LocalPosition() : transform.Position();
+    Quat rotation = isLocal ? transform.LocalRotation() : transform.Rotation();
+    Vec3 scale = transform.LocalScale();
+
+    UpdateTween(entity, *timeline, pos, rotation, scale);
+    if (!view.transform || WasHandedOn(view, entity)) {
+        return;
+    }
+
+    transform.SetLocalScale(scale);
+    if (isLocal) {
+        transform.SetLocalPosition(pos);
+        transform.SetLocalRotation(rotation);
+    } else {
+        transform.SetPose(pos, rotation);
+    }
+}
+
+void TweenSystem::UpdateTween(Entity tweenEntity, TweenComp& tweenComp, Vec3& pos, Quat& rotation,
+                              Vec3& scale) {
+    TweenComp* timeline = &tweenComp;
+    timeline->Advance(Time::Delta());
+
+    for (std::size_t i = 0; i < timeline->activeTweens.size();) {
+        auto& active = timeline->activeTweens;
+        if (const Tween& step = *active[i]; timeline->time < step.endTime) {
+            const float progress =
+                (timeline->time - step.startTime) / (step.endTime - step.startTime);
+            step.Interpolate(pos, rotation, scale, progress);
+            ++i;
+            continue;
+        }
+
+        // The action may move or reset the timeline, so the step is held here while it runs and
+        // the timeline is looked up again afterwards.
+        std::swap(active[i], active.back());
+        const std::shared_ptr<Tween> completed = std::move(active.back());
+        active.pop_back();
+        completed->Interpolate(pos, rotation, scale, 1.0f);
+        completed->OnComplete(tweenEntity);
+        timeline = FindComponent<TweenComp>(tweenEntity);
+        if (!timeline) {
+            return;
+        }
+    }
+
+    if (timeline->IsOver()) {
+        tweenEntity.RemoveComponent<TweenComp>();
+    }
+}
+
+} // namespace Vemor::Tween
