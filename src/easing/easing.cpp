@@ -1,6 +1,7 @@
 #include "easing/easing.h"
 
 #include "engine/math/scalar.h"
+#include "engine/scene/fields.h"
 
 #include <cmath>
 #include <iterator>
@@ -52,6 +53,35 @@ float FadingSpring(float t) {
 }
 
 } // namespace
+
+std::span<const EnumName<EaseEnum>> NamesOf(EaseEnum) {
+    static constexpr EnumName<EaseEnum> Names[] = {
+        {"Linear", EaseEnum::Linear},
+        {"SmoothStart2", EaseEnum::SmoothStart2},
+        {"SmoothStart3", EaseEnum::SmoothStart3},
+        {"SmoothStart4", EaseEnum::SmoothStart4},
+        {"SmoothStart5", EaseEnum::SmoothStart5},
+        {"SmoothStart6", EaseEnum::SmoothStart6},
+        {"SmoothStop2", EaseEnum::SmoothStop2},
+        {"SmoothStop3", EaseEnum::SmoothStop3},
+        {"SmoothStop4", EaseEnum::SmoothStop4},
+        {"SmoothStop5", EaseEnum::SmoothStop5},
+        {"SmoothStop6", EaseEnum::SmoothStop6},
+        {"SmoothStart2Stop2", EaseEnum::SmoothStart2Stop2},
+        {"SmoothStart3Stop3", EaseEnum::SmoothStart3Stop3},
+        {"SmoothStart4Stop4", EaseEnum::SmoothStart4Stop4},
+        {"SmoothStart5Stop5", EaseEnum::SmoothStart5Stop5},
+        {"SmoothStart6Stop6", EaseEnum::SmoothStart6Stop6},
+        {"BounceIn", EaseEnum::BounceIn},
+        {"BounceOut", EaseEnum::BounceOut},
+        {"BounceInOut", EaseEnum::BounceInOut},
+        {"ElasticIn", EaseEnum::ElasticIn},
+        {"ElasticOut", EaseEnum::ElasticOut},
+        {"ElasticInOut", EaseEnum::ElasticInOut},
+        {"Sin", EaseEnum::Sin},
+    };
+    return Names;
+}
 
 EasingFunction GetEasingFunction(EaseEnum easingFunction) {
     static constexpr EasingFunction Curves[] = {Linear,

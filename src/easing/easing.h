@@ -5,6 +5,12 @@
 
 #include <concepts>
 #include <cstdint>
+#include <span>
+
+namespace Engine {
+template <class E>
+struct EnumName;
+} // namespace Engine
 
 /// Curves that map a normalized time to an eased fraction. Neither is ever clamped.
 namespace Vemor::Tween::Easing {
@@ -34,6 +40,8 @@ enum class EaseEnum : std::int32_t {
     ElasticInOut,
     Sin,
 };
+
+std::span<const EnumName<EaseEnum>> NamesOf(EaseEnum);
 
 /// Carries one curve, or none. Calling an empty one throws NullReferenceError.
 class EasingFunction {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/errors.h"
+#include "engine/core/ref.h"
 #include "engine/math/ray.h"
 #include "lib/names.h"
 
+#include <limits>
 #include <span>
 
 /// Geometry in space. Degenerate input raises no error: the result is infinite or NaN.
@@ -32,5 +35,25 @@ Vec3 GetClosestPointOnLineSegment(const Vec3& point, const Vec3& lineP1, const V
 /// `closestPointIdx` is the start of the first nearest segment. A path without a segment gives
 /// zero and -1.
 Vec3 GetClosestPointOnPath(const Vec3& point, std::span<const Vec3> path, int& closestPointIdx);
+
+/// The first nearest of a list of handles to components, or null for an empty list. Throws
+/// InvalidCastError for a component that is not a T.
+template <class T>
+Ref<T> FindClosest(const Vec3& pos, const auto& list) {
+    Ref<T> closest;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& element : list) {
+        T* candidate = dynamic_cast<T*>(&*element);
+        if (!candidate) {
+            throw InvalidCastError("the list holds a component of another class");
+        }
+        const float sqrDistance = SqrLength(candidate->GetTransform().Position() - pos);
+        if (sqrDistance < best) {
+            best = sqrDistance;
+            closest = candidate;
+        }
+    }
+    return closest;
+}
 
 } // namespace VemorLib::Math::Vec3Math

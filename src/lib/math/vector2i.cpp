@@ -1,5 +1,7 @@
 #include "lib/math/vector2i.h"
 
+#include "engine/scene/fields.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -35,6 +37,11 @@ std::int32_t Vector2i::GetHashCode() const {
 
 std::string Vector2i::ToString() const {
     return fmt::format("({},{})", x, y);
+}
+
+void Vector2i::Describe(Fields& fields) {
+    fields("x", x);
+    fields("y", y);
 }
 
 Vector2i operator*(Vector2i v, float scale) {

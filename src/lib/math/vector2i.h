@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace Engine {
+class Fields;
+} // namespace Engine
+
 namespace VemorLib::DataStructures {
 
 /// A grid cell or direction. Results worked out in floats are truncated towards zero.
@@ -31,6 +35,8 @@ struct Vector2i {
 
     /// Such as "(3,-1)".
     std::string ToString() const;
+
+    void Describe(Fields& fields);
 
     bool Equals(Vector2i other) const { return *this == other; }
     bool operator==(const Vector2i&) const = default;

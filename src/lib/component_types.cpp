@@ -1,0 +1,13 @@
+#include "lib/component_types.h"
+
+#include "engine/scene/component_registry.h"
+#include "lib/mono/character_mono.h"
+#include "lib/mono/ragdoll_mono.h"
+
+namespace VemorLib {
+
+void RegisterComponentTypes(ComponentRegistry& registry) {
+    registry.Add<Mono::CharacterMono, VemorGame::Mono::RagdollMono>();
+}
+
+} // namespace VemorLib

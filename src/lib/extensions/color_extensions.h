@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "lib/names.h"
+
+namespace VemorLib {
+
+constexpr Color VemChangeAlpha(const Color& color, float newAlpha) {
+    return {color.r, color.g, color.b, newAlpha};
+}
+
+} // namespace VemorLib

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "lib/extensions/transform_extensions.h"
+
+namespace VemorLib {
+
+/// The object's first T, which is added when there is none.
+template <class T>
+Ref<T> VemAddComponentOnce(Object& object) {
+    const Ref<T> present = object.GetComponent<T>();
+    return present ? present : object.AddComponent<T>();
+}
+
+/// Destroys the object's first T, if any, at the end of the frame.
+template <class T>
+void RemoveComponent(Object& object) {
+    Scene::Current().Destroy(object.GetComponent<T>());
+}
+
+template <class T>
+void RemoveComponent(Behaviour& behaviour) {
+    RemoveComponent<T>(behaviour.Owner());
+}
+
+/// The object itself and every descendant.
+void VemSetLayerApplyToChildren(Object& object, int layer);
+
+template <class T>
+std::vector<Ref<T>> VemGetComponentsInChildOnly(const Object& object) {
+    return VemGetComponentsInChildOnly<T>(object.GetTransform());
+}
+
+} // namespace VemorLib

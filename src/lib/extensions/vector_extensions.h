@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "lib/names.h"
+
+namespace VemorLib {
+
+constexpr Vec2 VemElementWiseMultiply(const Vec2& a, const Vec2& b) {
+    return a * b;
+}
+
+constexpr Vec3 VemElementWiseMultiply(const Vec3& a, const Vec3& b) {
+    return a * b;
+}
+
+} // namespace VemorLib
