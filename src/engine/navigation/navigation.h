@@ -9,7 +9,6 @@
 
 namespace Engine {
 
-class NavMesh;
 class Object;
 
 /// Finds paths over the scene's walkable ground.
@@ -31,7 +30,9 @@ public:
     std::vector<Vec3> FindPath(const Vec3& from, const Vec3& to, int areaMask = AllAreas) const;
 
 private:
-    std::unique_ptr<NavMesh> mesh; // null in a scene without areas
+    struct Baked;
+
+    std::unique_ptr<Baked> baked; // null in a scene without walkable ground
 };
 
 } // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/roster.h"
+#include "engine/physics/pose.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/physics/shape.h"
 
 #include <limits>
 #include <span>

@@ -6,7 +6,7 @@
 // A live behaviour that also inherits one of these hears of the colliders on its own object and, on
 // a rigid body's object, of all that body's colliders. The calls come at the end of a physics step
 // and may destroy anything. A touch also ends when either collider is disabled or destroyed, so the
-// handles in that call may have expired.
+// handles in a call may have expired; the destroyed side itself hears nothing.
 namespace Engine {
 
 class Collider;
