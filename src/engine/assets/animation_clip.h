@@ -34,6 +34,9 @@ struct AnimationTrack {
 struct AnimationClip {
     float duration = 0.0f; // seconds
     std::vector<AnimationTrack> tracks;
+
+    /// Lengthens the clip to the track's last key if need be.
+    void Add(AnimationTrack track);
 };
 
 } // namespace Engine

@@ -32,6 +32,8 @@ struct AnimatorStates {
     std::vector<AnimatorParameter> parameters;
 
     void Describe(Fields& fields);
+    /// Throws AssetError for a name that is missing or used twice, or an unknown default state.
+    void Validate() const;
 };
 
 } // namespace Engine

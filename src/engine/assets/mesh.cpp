@@ -3,6 +3,20 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+/// Joins two vertex lists, either of which may be absent, of meshes with so many vertices.
+template <class T>
+void Join(std::vector<T>& list, std::size_t count, const std::vector<T>& added,
+          std::size_t addedCount, const T& filler) {
+    if (!list.empty() || !added.empty()) {
+        list.resize(count, filler);
+        list.insert(list.end(), added.begin(), added.end());
+        list.resize(count + addedCount, filler);
+    }
+}
+
+} // namespace
 
 int Mesh::CountJoints() const {
     int count = 0;
@@ -10,6 +24,20 @@ int Mesh::CountJoints() const {
         count = std::max(count, std::ranges::max(ofVertex) + 1);
     }
     return count;
+}
+
+void Mesh::Append(const Mesh& other) {
+    const std::size_t count = positions.size();
+    const std::size_t added = other.positions.size();
+    Join(positions, count, other.positions, added, Vec3{});
+    Join(normals, count, other.normals, added, Axis::Up);
+    Join(uvs, count, other.uvs, added, Vec2{});
+    Join(colors, count, other.colors, added, Colors::White);
+    Join(joints, count, other.joints, added, Joints{});
+    Join(weights, count, other.weights, added, Vec4(1.0f, 0.0f, 0.0f, 0.0f));
+    for (const std::uint32_t index : other.indices) {
+        indices.push_back(index + static_cast<std::uint32_t>(count));
+    }
 }
 
 void Mesh::RecalculateBounds() {

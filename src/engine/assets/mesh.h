@@ -29,6 +29,10 @@ struct Mesh {
     /// How many bones a skin needs to pose this mesh; 0 without joints.
     int CountJoints() const;
 
+    /// Adds another mesh's triangles, and leaves the bounds as they are. Where only one of the two
+    /// has colours or joints, the other's vertices are white and follow the first joint.
+    void Append(const Mesh& other);
+
     /// Fits `bounds` to the positions.
     void RecalculateBounds();
     /// Gives each vertex the mean normal of its triangles, weighted by their areas.

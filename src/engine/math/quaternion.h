@@ -27,6 +27,19 @@ inline Quat Inverse(const Quat& rotation) {
     return glm::conjugate(rotation);
 }
 
+// A rotation as four numbers in the order x, y, z, w.
+inline Vec4 ToVec4(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat ToQuat(const Vec4& xyzw) {
+    return {xyzw.w, xyzw.x, xyzw.y, xyzw.z};
+}
+/// Scaled to unit length; the identity where that cannot be done.
+inline Quat ToUnitQuat(const Vec4& xyzw) {
+    const Vec4 unit = Normalized(xyzw);
+    return unit == Vec4{} ? NoRotation : ToQuat(unit);
+}
+
 /// Degrees in [0, 180].
 float Angle(const Quat& from, const Quat& to);
 

@@ -1,0 +1,68 @@
+#include "engine/assets/asset_store.h"
+
+#include "engine/assets/asset_cache.h"
+#include "engine/assets/draft_builder.h"
+#include "engine/assets/layers_reader.h"
+#include "engine/scene/layers.h"
+
+#include <fmt/core.h>
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view LayersPath = "layers.json";
+
+std::string ResourcePath(std::string_view name) {
+    return fmt::format("resources/{}.json", name);
+}
+
+} // namespace
+
+AssetStore::AssetStore(std::filesystem::path root, const ComponentRegistry& registry)
+    : registry(registry), cache(std::make_unique<AssetCache>(std::move(root))) {}
+
+AssetStore::~AssetStore() = default;
+
+const std::filesystem::path& AssetStore::Root() const {
+    return cache->Folder().Root();
+}
+
+std::shared_ptr<const void> AssetStore::Load(const std::type_info& type, std::string_view path) {
+    return cache->Load(type, path);
+}
+
+Template AssetStore::LoadTemplate(std::string_view path) {
+    DraftBuilder builder(*cache, registry);
+    const Template loaded = builder.AddTemplate(path);
+    builder.Finish();
+    return loaded;
+}
+
+std::vector<Ref<Object>> AssetStore::LoadSceneDrafts(std::string_view path) {
+    const JsonFile file = cache->ReadJson(path);
+    DraftBuilder builder(*cache, registry);
+    std::vector<Ref<Object>> roots = builder.AddScene(file);
+    builder.Finish();
+    return roots;
+}
+
+Template AssetStore::FindResource(std::string_view name) {
+    const std::string path = ResourcePath(name);
+    return cache->Folder().Has(path) ? LoadTemplate(path) : nullptr;
+}
+
+void AssetStore::ReadResource(std::string_view name, const Fields& fields) {
+    const JsonFile file = cache->ReadJson(ResourcePath(name));
+    DraftBuilder builder(*cache, registry);
+    builder.ReadRecord(file, fields);
+    builder.Finish();
+}
+
+void AssetStore::LoadLayers() {
+    if (cache->Folder().Has(LayersPath)) {
+        const JsonFile file = cache->ReadJson(LayersPath);
+        ReadLayers(JsonSource(file, cache->AssetLinks()), Layers::Current());
+    }
+}
+
+} // namespace Engine

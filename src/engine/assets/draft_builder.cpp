@@ -1,0 +1,223 @@
+#include "engine/assets/draft_builder.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scene.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+// A few small templates that each place the next many times would otherwise fill any memory.
+constexpr std::size_t MaxObjectsAndComponents = 50'000;
+constexpr std::size_t MaxTemplateBytes = 16 << 20;
+
+Quat ReadRotation(const JsonSource& source) {
+    const bool isQuaternion = source.Value().is_array() && source.Value().size() == Vec4::length();
+    return isQuaternion ? ToUnitQuat(source.As<Vec4>()) : source.As<Quat>();
+}
+
+Vec3 ReadScale(const JsonSource& source) {
+    return source.Value().is_number() ? Vec3(source.ReadFloat()) : source.As<Vec3>();
+}
+
+int ReadLayer(const JsonSource& source) {
+    const std::string name = source.ReadString();
+    const int layer = Layers::Current().Find(name);
+    if (layer == Layers::None) {
+        source.Fail(fmt::format("unknown layer \"{}\"", name));
+    }
+    return layer;
+}
+
+void ApplyProperties(Object& object, const JsonSource& source) {
+    object.SetName(source.GetOr("name", object.Name()));
+    object.SetActive(source.GetOr("active", object.IsActiveSelf()));
+    if (const auto layer = source.Find("layer")) {
+        object.SetLayer(ReadLayer(*layer));
+    }
+
+    Transform& transform = object.GetTransform();
+    transform.SetLocalPosition(source.GetOr("position", transform.LocalPosition()));
+    if (const auto rotation = source.Find("rotation")) {
+        transform.SetLocalRotation(ReadRotation(*rotation));
+    }
+    if (const auto scale = source.Find("scale")) {
+        transform.SetLocalScale(ReadScale(*scale));
+    }
+}
+
+/// Takes the first match out of `candidates`, so that each is overridden once. Null for none.
+template <class T, class Predicate>
+Ref<T> Claim(std::vector<Ref<T>>& candidates, const Predicate& matches) {
+    const auto found = std::ranges::find_if(candidates, matches);
+    if (found == candidates.end()) {
+        return nullptr;
+    }
+    const Ref<T> claimed = *found;
+    candidates.erase(found);
+    return claimed;
+}
+
+} // namespace
+
+DraftBuilder::DraftBuilder(AssetCache& cache, const ComponentRegistry& registry)
+    : cache(cache), registry(registry),
+      links{cache, [this](std::string_view path) { return AddTemplate(path); }} {}
+
+DraftBuilder::~DraftBuilder() {
+    if (finished) {
+        return;
+    }
+    for (Ref<Object> root : sceneRoots) {
+        Scene::Current().DestroyNow(root);
+    }
+    for (const auto& [path, root] : newTemplates) {
+        Scene::Current().DestroyNow(root);
+    }
+}
+
+std::vector<Ref<Object>> DraftBuilder::AddScene(const JsonFile& file) {
+    const JsonSource source(file, links);
+    source.AllowOnly({"objects"});
+    for (const JsonSource& entry : source.Get("objects").Elements()) {
+        sceneRoots.push_back(CreateObject(nullptr));
+        Apply(*sceneRoots.back(), entry, {.sceneRoots = &sceneRoots});
+    }
+    return sceneRoots;
+}
+
+Template DraftBuilder::AddTemplate(std::string_view path) {
+    const JsonFile& file = cache.TemplateFile(path);
+    if (const auto loaded = cache.templates.find(file.path);
+        loaded != cache.templates.end() && loaded->second) {
+        return loaded->second;
+    }
+    Ref<Object>& root = newTemplates[file.path];
+    if (!root) {
+        root = CreateObject(nullptr);
+        ApplyTemplate(*root, file);
+    }
+    return root;
+}
+
+void DraftBuilder::ReadRecord(const JsonFile& file, const Fields& fields) {
+    JsonSource(file, links).ReadRecord(fields);
+}
+
+Object& DraftBuilder::CreateObject(Ref<Transform> parent) {
+    ++objectCount;
+    return Scene::Current().CreateDraft("Object", parent);
+}
+
+void DraftBuilder::Apply(Object& object, const JsonSource& source, const FileScope& scope) {
+    ++depth;
+    CheckLimits(source);
+    source.AllowOnly({"name", "template", "position", "rotation", "scale", "layer", "active",
+                      "components", "children"});
+    if (const auto base = source.Find("template")) {
+        ApplyBase(object, *base);
+    }
+    ApplyProperties(object, source);
+    if (const auto components = source.Find("components")) {
+        ApplyComponents(object, *components, scope);
+    }
+    if (const auto children = source.Find("children")) {
+        ApplyChildren(object, *children, scope);
+    }
+    --depth;
+}
+
+void DraftBuilder::ApplyBase(Object& object, const JsonSource& path) {
+    const std::string name = path.ReadString();
+    const JsonFile& file = *path.Blame([&] { return &cache.TemplateFile(name); });
+    if (std::ranges::count(openTemplates, &file) > 0) {
+        path.Fail(fmt::format("the template {} contains itself", file.path));
+    }
+    ApplyTemplate(object, file);
+}
+
+void DraftBuilder::ApplyTemplate(Object& object, const JsonFile& file) {
+    templateBytes += file.size;
+    openTemplates.push_back(&file);
+    object.SetName(std::filesystem::path(file.path).stem().string());
+    Apply(object, JsonSource(file, links), {.templateRoot = &object});
+    openTemplates.pop_back();
+}
+
+void DraftBuilder::ApplyComponents(Object& object, const JsonSource& list, const FileScope& scope) {
+    std::vector<Ref<Component>> inherited = object.GetComponents<Component>();
+    for (const JsonSource& source : list.Elements()) {
+        CheckLimits(source);
+        const JsonSource typeName = source.Get("type");
+        const ComponentType* type = registry.Find(typeName.ReadString());
+        if (!type) {
+            typeName.Fail(fmt::format("unknown component type \"{}\"", typeName.ReadString()));
+        }
+        const Ref<Component> overridden =
+            Claim(inherited, [type](Ref<Component> each) { return &each->Type() == type; });
+        Component& component = overridden ? *overridden : object.AddComponent(*type);
+        component.SetEnabled(source.GetOr("enabled", component.IsEnabled()));
+        entries.push_back({component, source, scope, static_cast<bool>(overridden)});
+    }
+}
+
+void DraftBuilder::ApplyChildren(Object& object, const JsonSource& list, const FileScope& scope) {
+    std::vector<Ref<Object>> inherited = ChildrenOf(object);
+    for (const JsonSource& source : list.Elements()) {
+        const std::string name = source.GetOr<std::string>("name", "");
+        const Ref<Object> overridden =
+            Claim(inherited, [&](Ref<Object> each) { return each->Name() == name; });
+        Apply(overridden ? *overridden : CreateObject(object.GetTransform()), source, scope);
+    }
+}
+
+void DraftBuilder::CheckLimits(const JsonSource& source) const {
+    if (depth > MaxNesting) {
+        source.Fail(fmt::format("objects and templates nest more than {} deep", MaxNesting));
+    }
+    if (objectCount + entries.size() > MaxObjectsAndComponents ||
+        templateBytes > MaxTemplateBytes) {
+        source.Fail("the load has grown too large");
+    }
+}
+
+void DraftBuilder::Finish() {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        ReadComponent(entries[i]);
+    }
+    ValidateComponents();
+    for (const auto& [path, root] : newTemplates) {
+        cache.templates[path] = root;
+    }
+    finished = true;
+}
+
+void DraftBuilder::ReadComponent(const ComponentEntry& entry) {
+    if (!entry.isOverride) {
+        entry.source.Blame([&] { entry.component->OnReset(); });
+    }
+    Links withObjects = links;
+    withObjects.findObject = [&](std::string_view path) -> Ref<Object> {
+        return FollowObjectPath(path, entry.component->Owner(), entry.scope);
+    };
+    entry.source.With(withObjects).ReadFields(Fields::Of(*entry.component), {"type", "enabled"});
+}
+
+void DraftBuilder::ValidateComponents() const {
+    // A rejection is laid at the door of whoever had the last word on the component.
+    std::map<const Component*, const JsonSource*> lastWord;
+    for (const ComponentEntry& entry : entries) {
+        lastWord[entry.component.Get()] = &entry.source;
+    }
+    for (const ComponentEntry& entry : entries) {
+        if (!entry.isOverride && entry.component) {
+            lastWord[entry.component.Get()]->Blame([&] { entry.component->OnValidate(); });
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,287 @@
+#include "engine/assets/gltf_document.h"
+
+#include "engine/assets/asset_folder.h"
+#include "engine/assets/json_file.h"
+#include "engine/scene/asset.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <limits>
+#include <sstream>
+
+namespace Engine {
+namespace {
+
+constexpr std::uint64_t MaxImportBytes = 256 << 20;
+
+/// Keeps sums and squares of a model's numbers finite.
+constexpr float MaxMagnitude = 1e12f;
+
+// A binary file is a header and chunks; a chunk is its length, its type and its bytes.
+constexpr std::string_view BinarySignature = "glTF";
+constexpr std::size_t BinaryHeaderSize = 12;
+constexpr std::size_t ChunkHeaderSize = 8;
+
+template <class T>
+T LoadAs(const char* bytes) {
+    T value{};
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+template <class T>
+float DecodeInteger(const char* bytes, bool normalized) {
+    const auto value = static_cast<float>(LoadAs<T>(bytes));
+    const auto largest = static_cast<float>(std::numeric_limits<T>::max());
+    return normalized ? std::max(value / largest, -1.0f) : value;
+}
+
+float DecodeNumber(const char* bytes, int componentType, bool normalized) {
+    switch (componentType) {
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+        return DecodeInteger<std::int8_t>(bytes, normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return DecodeInteger<std::uint8_t>(bytes, normalized);
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+        return DecodeInteger<std::int16_t>(bytes, normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        return DecodeInteger<std::uint16_t>(bytes, normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+        return DecodeInteger<std::uint32_t>(bytes, normalized);
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+        return LoadAs<float>(bytes);
+    default:
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+}
+
+/// Gives the parser the files beside a model, and none outside the assets folder.
+struct NeighbourFiles {
+    const AssetFolder& folder;
+    GltfDocument& document;
+
+    static bool Read(std::vector<unsigned char>* bytes, std::string*, const std::string& name,
+                     void* self) {
+        const auto& [folder, document] = *static_cast<NeighbourFiles*>(self);
+        const std::filesystem::path path =
+            std::filesystem::path(document.Path()).replace_filename(name);
+        std::string text;
+        try {
+            text = folder.Read(path.generic_string());
+        } catch (const AssetError& failure) {
+            document.Require(false, failure.what());
+        }
+        document.Spend(text.size());
+        bytes->assign(text.begin(), text.end());
+        return true;
+    }
+
+    tinygltf::FsCallbacks Callbacks() {
+        return {.FileExists = [](const std::string&, void*) { return true; },
+                .ExpandFilePath = [](const std::string& name, void*) { return name; },
+                .ReadWholeFile = Read,
+                .user_data = this};
+    }
+};
+
+/// Leaves a picture encoded. Bytes in a buffer view are not touched: their range is unchecked.
+bool KeepImageBytes(tinygltf::Image* image, int, std::string*, std::string*, int, int,
+                    const unsigned char* bytes, int size, void*) {
+    if (image->bufferView == -1) {
+        image->image.assign(bytes, bytes + size);
+    }
+    return true;
+}
+
+/// The parser drops some faulty entries with a complaint but still reports success, and complains
+/// of one thing that the format allows.
+std::string FirstComplaint(const std::string& complaints) {
+    std::istringstream lines(complaints);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && !line.starts_with("'inverseBindMatrices' property is missing")) {
+            return line;
+        }
+    }
+    return {};
+}
+
+std::string_view AsText(const std::vector<unsigned char>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+} // namespace
+
+GltfDocument::GltfDocument(const AssetFolder& folder, std::string filePath)
+    : path(std::move(filePath)) {
+    const std::string bytes = folder.Read(path);
+    CheckBeforeParsing(bytes);
+    Parse(folder, bytes);
+    CheckExtensions();
+}
+
+/// Looks for what would make the parser read past the end, recurse for ever or fill the memory.
+void GltfDocument::CheckBeforeParsing(std::string_view bytes) {
+    std::vector<std::string_view> chunks;
+    if (bytes.starts_with(BinarySignature)) {
+        for (std::size_t at = BinaryHeaderSize; at + ChunkHeaderSize <= bytes.size();) {
+            const auto length = LoadAs<std::uint32_t>(bytes.data() + at);
+            at += ChunkHeaderSize;
+            Require(length <= bytes.size() - at, "the file is cut short");
+            chunks.push_back(bytes.substr(at, length));
+            at += length;
+        }
+        Require(!chunks.empty(), "the file is cut short");
+    }
+
+    const Json json = JsonFile::Parse(path, chunks.empty() ? bytes : chunks.front()).content;
+    if (chunks.size() > 1 && json.contains("buffers")) { // each may be a copy of the data chunk
+        Spend(std::uint64_t{json["buffers"].size()} * chunks[1].size());
+    }
+}
+
+void GltfDocument::Parse(const AssetFolder& folder, std::string_view bytes) {
+    NeighbourFiles files{folder, *this};
+    tinygltf::TinyGLTF parser;
+    parser.SetFsCallbacks(files.Callbacks());
+    parser.SetImageLoader(KeepImageBytes, nullptr);
+
+    std::string complaints;
+    std::string warnings;
+    const auto size = static_cast<unsigned>(bytes.size());
+    bool parsed = false;
+    try {
+        parsed = bytes.starts_with(BinarySignature)
+                     ? parser.LoadBinaryFromMemory(
+                           &content, &complaints, &warnings,
+                           reinterpret_cast<const unsigned char*>(bytes.data()), size)
+                     : parser.LoadASCIIFromString(&content, &complaints, &warnings, bytes.data(),
+                                                  size, "");
+    } catch (const AssetError&) {
+        throw;
+    } catch (const std::exception& failure) {
+        complaints = failure.what();
+    }
+    const std::string complaint = FirstComplaint(complaints);
+    Require(complaint.empty(), complaint);
+    Require(parsed, "not a glTF model");
+}
+
+void GltfDocument::CheckExtensions() const {
+    for (const std::string& name : content.extensionsRequired) {
+        Require(name.starts_with("KHR_materials_") || name == "KHR_lights_punctual" ||
+                    name == "KHR_mesh_quantization",
+                fmt::format("the extension {} is not supported", name));
+    }
+}
+
+void GltfDocument::Enter(std::string_view list, std::size_t index) {
+    entry = fmt::format("{}[{}]", list, index);
+}
+
+std::string GltfDocument::Place() const {
+    return entry.empty() ? path : path + ": " + entry;
+}
+
+void GltfDocument::Require(bool holds, std::string_view problem) const {
+    if (!holds) {
+        throw AssetError(fmt::format("{}: {}", Place(), problem));
+    }
+}
+
+std::size_t GltfDocument::CheckIndex(int index, std::size_t count, std::string_view kind) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= count) {
+        Require(false, fmt::format("there is no {} {}", kind, index));
+    }
+    return static_cast<std::size_t>(index);
+}
+
+void GltfDocument::Spend(std::uint64_t bytes) {
+    Require(bytes <= MaxImportBytes - spent, "the model is too large");
+    spent += bytes;
+}
+
+std::vector<float> GltfDocument::ReadNumbers(int index, std::size_t width) {
+    const tinygltf::Accessor& accessor = Pick(content.accessors, index, "accessor");
+    const int givenWidth =
+        tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
+    Require(givenWidth == static_cast<int>(width) && accessor.count > 0,
+            fmt::format("accessor {} should hold elements of {} numbers", index, width));
+    Spend(std::min<std::uint64_t>(accessor.count, MaxImportBytes) * width * sizeof(float));
+
+    const Layout layout{accessor.bufferView, accessor.byteOffset, accessor.componentType,
+                        accessor.count,      width,               accessor.normalized};
+    std::vector<float> numbers =
+        accessor.bufferView == -1 ? std::vector<float>(accessor.count * width) : Decode(layout);
+    if (accessor.sparse.isSparse) {
+        ApplySparse(accessor, layout, numbers);
+    }
+    return numbers;
+}
+
+std::vector<float> GltfDocument::Decode(const Layout& layout) const {
+    const std::string_view bytes = ViewBytes(layout.view);
+    const int componentSize =
+        tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(layout.componentType));
+    Require(componentSize > 0, "an accessor has an unknown component type");
+    const auto numberSize = static_cast<std::size_t>(componentSize);
+    const std::size_t elementSize = numberSize * layout.width;
+    const std::size_t stride =
+        std::max(elementSize, Pick(content.bufferViews, layout.view, "buffer view").byteStride);
+    Require(layout.offset <= bytes.size() &&
+                std::uint64_t{stride} * (layout.count - 1) + elementSize <=
+                    bytes.size() - layout.offset,
+            fmt::format("an accessor reaches beyond buffer view {}", layout.view));
+
+    std::vector<float> numbers(layout.count * layout.width);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const char* at = bytes.data() + layout.offset + i / layout.width * stride +
+                         i % layout.width * numberSize;
+        numbers[i] = DecodeNumber(at, layout.componentType, layout.normalized);
+        Require(std::abs(numbers[i]) <= MaxMagnitude, "an accessor holds an unusable number");
+    }
+    return numbers;
+}
+
+void GltfDocument::ApplySparse(const tinygltf::Accessor& accessor, Layout dense,
+                               std::vector<float>& numbers) const {
+    const auto& sparse = accessor.sparse;
+    const auto count = static_cast<std::size_t>(sparse.count);
+    Require(count > 0 && count <= dense.count, "a sparse accessor has a wrong count");
+    const std::vector<float> places =
+        Decode({sparse.indices.bufferView, static_cast<std::uint64_t>(sparse.indices.byteOffset),
+                sparse.indices.componentType, count, 1, false});
+    const std::vector<float> values =
+        Decode({sparse.values.bufferView, static_cast<std::uint64_t>(sparse.values.byteOffset),
+                dense.componentType, count, dense.width, dense.normalized});
+    for (std::size_t i = 0; i < count; ++i) {
+        Require(places[i] >= 0.0f && double{places[i]} < static_cast<double>(dense.count),
+                "a sparse accessor's index is out of range");
+        std::copy_n(&values[i * dense.width], dense.width,
+                    &numbers[static_cast<std::size_t>(places[i]) * dense.width]);
+    }
+}
+
+std::string_view GltfDocument::ViewBytes(int index) const {
+    const tinygltf::BufferView& view = Pick(content.bufferViews, index, "buffer view");
+    const std::string_view buffer = AsText(Pick(content.buffers, view.buffer, "buffer").data);
+    Require(view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset,
+            fmt::format("buffer view {} reaches beyond its buffer", index));
+    return buffer.substr(view.byteOffset, view.byteLength);
+}
+
+std::string_view GltfDocument::ImageBytes(int index) const {
+    const tinygltf::Image& image = Pick(content.images, index, "image");
+    return image.bufferView == -1 ? AsText(image.image) : ViewBytes(image.bufferView);
+}
+
+void GltfDocument::ConvertNumbers(std::span<const double> numbers, std::span<float> result) const {
+    Require(numbers.empty() || numbers.size() == result.size(),
+            fmt::format("expected {} numbers, not {}", result.size(), numbers.size()));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        Require(std::abs(numbers[i]) <= MaxMagnitude, "a number is too large");
+        result[i] = static_cast<float>(numbers[i]);
+    }
+}
+
+} // namespace Engine
