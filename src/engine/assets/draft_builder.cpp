@@ -16,7 +16,7 @@ constexpr std::size_t MaxObjectsAndComponents = 50'000;
 constexpr std::size_t MaxTemplateBytes = 16 << 20;
 
 Quat ReadRotation(const JsonSource& source) {
-    const bool isQuaternion = source.Value().is_array() && source.Value().size() == Vec4::length();
+    const bool isQuaternion = source.Value().is_array() && source.Value().size() == 4;
     return isQuaternion ? ToUnitQuat(source.As<Vec4>()) : source.As<Quat>();
 }
 
@@ -65,8 +65,9 @@ Ref<T> Claim(std::vector<Ref<T>>& candidates, const Predicate& matches) {
 } // namespace
 
 DraftBuilder::DraftBuilder(AssetCache& cache, const ComponentRegistry& registry)
-    : cache(cache), registry(registry),
-      links{cache, [this](std::string_view path) { return AddTemplate(path); }} {}
+    : cache(cache), registry(registry), links{cache, [this](std::string_view path) {
+                                                  return AddTemplate(path);
+                                              }} {}
 
 DraftBuilder::~DraftBuilder() {
     if (finished) {
