@@ -34,14 +34,14 @@ std::shared_ptr<const void> AssetCache::Load(const std::type_info& type, std::st
     if (const std::string_view file = path.substr(0, mark); IsModel(file)) {
         return FindPart(type, file, mark == path.npos ? "" : path.substr(mark + 1));
     }
-    const std::string normal = AssetFolder::Normalize(path);
+    const std::string normal = AssetFiles::Normalize(path);
     return Remembered(assets, {type, normal}, [&] { return LoadFile(type, normal); });
 }
 
 std::shared_ptr<const void> AssetCache::LoadFile(const std::type_info& type,
                                                  const std::string& path) {
     if (type == typeid(Sprite) && !path.ends_with(".json")) {
-        return Share(DecodeSprite(folder.Read(path), path));
+        return Share(DecodeSprite(files.Read(path), path));
     }
     const JsonFile file = ReadJson(path);
     return ReadInPlace(type, JsonSource(file, assetLinks));
@@ -53,7 +53,7 @@ std::shared_ptr<const void> AssetCache::ReadInPlace(const std::type_info& type,
         return Share(source.As<Material>());
     }
     if (type == typeid(Sprite)) {
-        return Share(ReadSprite(source, folder));
+        return Share(ReadSprite(source, files));
     }
     if (type == typeid(AnimationClip)) {
         return Share(ReadClip(source));
@@ -69,7 +69,7 @@ std::shared_ptr<const void> AssetCache::ReadInPlace(const std::type_info& type,
 std::shared_ptr<const void> AssetCache::FindPart(const std::type_info& type,
                                                  std::string_view modelPath,
                                                  std::string_view name) {
-    const AssetTable& parts = LoadModel(AssetFolder::Normalize(modelPath)).parts;
+    const AssetTable& parts = LoadModel(AssetFiles::Normalize(modelPath)).parts;
     if (const auto found = parts.find({type, std::string(name)}); found != parts.end()) {
         return found->second;
     }
@@ -84,11 +84,11 @@ std::shared_ptr<const void> AssetCache::FindPart(const std::type_info& type,
 }
 
 JsonFile AssetCache::ReadJson(std::string_view path) const {
-    return JsonFile::Parse(std::string(path), folder.Read(path));
+    return JsonFile::Parse(std::string(path), files.Read(path));
 }
 
 const JsonFile& AssetCache::TemplateFile(std::string_view path) {
-    const std::string normal = AssetFolder::Normalize(path);
+    const std::string normal = AssetFiles::Normalize(path);
     if (IsModel(normal)) {
         return LoadModel(normal).hierarchy;
     }
@@ -96,7 +96,7 @@ const JsonFile& AssetCache::TemplateFile(std::string_view path) {
 }
 
 const Model& AssetCache::LoadModel(const std::string& path) {
-    return Remembered(models, path, [&] { return Model::Import(folder, path); });
+    return Remembered(models, path, [&] { return Model::Import(files, path); });
 }
 
 } // namespace Engine

@@ -2,7 +2,7 @@
 
 // Private to engine/assets.
 
-#include "engine/assets/asset_folder.h"
+#include "engine/assets/asset_files.h"
 #include "engine/assets/json_source.h"
 #include "engine/assets/model.h"
 
@@ -12,9 +12,9 @@ namespace Engine {
 /// AssetError and is not remembered.
 class AssetCache {
 public:
-    explicit AssetCache(std::filesystem::path root) : folder(std::move(root)) {}
+    explicit AssetCache(std::filesystem::path root) : files(std::move(root)) {}
 
-    const AssetFolder& Folder() const { return folder; }
+    const AssetFiles& Files() const { return files; }
     /// The links of a file that can point at nothing but assets.
     const Links& AssetLinks() const { return assetLinks; }
 
@@ -36,7 +36,7 @@ private:
                                          std::string_view name);
     const Model& LoadModel(const std::string& path);
 
-    AssetFolder folder;
+    AssetFiles files;
     Links assetLinks{*this};
     AssetTable assets;
     std::map<std::string, JsonFile> templateFiles;

@@ -24,7 +24,7 @@ AssetStore::AssetStore(std::filesystem::path root, const ComponentRegistry& regi
 AssetStore::~AssetStore() = default;
 
 const std::filesystem::path& AssetStore::Root() const {
-    return cache->Folder().Root();
+    return cache->Files().Root();
 }
 
 std::shared_ptr<const void> AssetStore::Load(const std::type_info& type, std::string_view path) {
@@ -48,7 +48,7 @@ std::vector<Ref<Object>> AssetStore::LoadSceneDrafts(std::string_view path) {
 
 Template AssetStore::FindResource(std::string_view name) {
     const std::string path = ResourcePath(name);
-    return cache->Folder().Has(path) ? LoadTemplate(path) : nullptr;
+    return cache->Files().Has(path) ? LoadTemplate(path) : nullptr;
 }
 
 void AssetStore::ReadResource(std::string_view name, const Fields& fields) {
@@ -59,7 +59,7 @@ void AssetStore::ReadResource(std::string_view name, const Fields& fields) {
 }
 
 void AssetStore::LoadLayers() {
-    if (cache->Folder().Has(LayersPath)) {
+    if (cache->Files().Has(LayersPath)) {
         const JsonFile file = cache->ReadJson(LayersPath);
         ReadLayers(JsonSource(file, cache->AssetLinks()), Layers::Current());
     }

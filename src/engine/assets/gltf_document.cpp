@@ -1,6 +1,6 @@
 #include "engine/assets/gltf_document.h"
 
-#include "engine/assets/asset_folder.h"
+#include "engine/assets/asset_files.h"
 #include "engine/assets/json_file.h"
 #include "engine/scene/asset.h"
 
@@ -57,18 +57,18 @@ float DecodeNumber(const char* bytes, int componentType, bool normalized) {
 }
 
 /// Gives the parser the files beside a model, and none outside the assets folder.
-struct NeighbourFiles {
-    const AssetFolder& folder;
+struct NeighborFiles {
+    const AssetFiles& files;
     GltfDocument& document;
 
     static bool Read(std::vector<unsigned char>* bytes, std::string*, const std::string& name,
                      void* self) {
-        const auto& [folder, document] = *static_cast<NeighbourFiles*>(self);
+        const auto& [files, document] = *static_cast<NeighborFiles*>(self);
         const std::filesystem::path path =
             std::filesystem::path(document.Path()).replace_filename(name);
         std::string text;
         try {
-            text = folder.Read(path.generic_string());
+            text = files.Read(path.generic_string());
         } catch (const AssetError& failure) {
             document.Require(false, failure.what());
         }
@@ -112,11 +112,11 @@ std::string_view AsText(const std::vector<unsigned char>& bytes) {
 
 } // namespace
 
-GltfDocument::GltfDocument(const AssetFolder& folder, std::string filePath)
+GltfDocument::GltfDocument(const AssetFiles& files, std::string filePath)
     : path(std::move(filePath)) {
-    const std::string bytes = folder.Read(path);
+    const std::string bytes = files.Read(path);
     CheckBeforeParsing(bytes);
-    Parse(folder, bytes);
+    Parse(files, bytes);
     CheckExtensions();
 }
 
@@ -140,10 +140,10 @@ void GltfDocument::CheckBeforeParsing(std::string_view bytes) {
     }
 }
 
-void GltfDocument::Parse(const AssetFolder& folder, std::string_view bytes) {
-    NeighbourFiles files{folder, *this};
+void GltfDocument::Parse(const AssetFiles& files, std::string_view bytes) {
+    NeighborFiles neighbors{files, *this};
     tinygltf::TinyGLTF parser;
-    parser.SetFsCallbacks(files.Callbacks());
+    parser.SetFsCallbacks(neighbors.Callbacks());
     parser.SetImageLoader(KeepImageBytes, nullptr);
 
     std::string complaints;
@@ -209,8 +209,9 @@ std::vector<float> GltfDocument::ReadNumbers(int index, std::size_t width) {
             fmt::format("accessor {} should hold elements of {} numbers", index, width));
     Spend(std::min<std::uint64_t>(accessor.count, MaxImportBytes) * width * sizeof(float));
 
-    const Layout layout{accessor.bufferView, accessor.byteOffset, accessor.componentType,
-                        accessor.count,      width,               accessor.normalized};
+    const Layout layout{
+        accessor.bufferView, accessor.byteOffset, accessor.componentType, accessor.count, width,
+        accessor.normalized};
     std::vector<float> numbers =
         accessor.bufferView == -1 ? std::vector<float>(accessor.count * width) : Decode(layout);
     if (accessor.sparse.isSparse) {

@@ -13,13 +13,13 @@
 
 namespace Engine {
 
-class AssetFolder;
+class AssetFiles;
 
 /// A parsed glTF file, and checked ways into it: the parser trusts the file's indices and lengths,
 /// so nothing else may. Every failure is an AssetError that names the entry being read.
 class GltfDocument {
 public:
-    GltfDocument(const AssetFolder& folder, std::string path);
+    GltfDocument(const AssetFiles& files, std::string path);
 
     const std::string& Path() const { return path; }
     const tinygltf::Model& Content() const { return content; }
@@ -73,7 +73,7 @@ private:
     };
 
     void CheckBeforeParsing(std::string_view bytes);
-    void Parse(const AssetFolder& folder, std::string_view bytes);
+    void Parse(const AssetFiles& files, std::string_view bytes);
     void CheckExtensions() const;
 
     std::vector<float> ReadNumbers(int accessor, std::size_t width);

@@ -64,7 +64,7 @@ Json Decompose(const Mat4& matrix) {
 
 class Importer {
 public:
-    Importer(const AssetFolder& folder, const std::string& path) : document(folder, path) {}
+    Importer(const AssetFiles& files, const std::string& path) : document(files, path) {}
 
     Model Import() && {
         const std::vector<int> roots = FindRoots();
@@ -241,9 +241,8 @@ private:
         object["name"] = path.substr(path.rfind('/') + 1);
         const std::size_t primitiveCount = Primitives(node).size();
         for (std::size_t i = 0; i < primitiveCount; ++i) {
-            Json& holder = primitiveCount == 1
-                               ? object
-                               : children.emplace_back(Json{{"name", PartName(i)}});
+            Json& holder =
+                primitiveCount == 1 ? object : children.emplace_back(Json{{"name", PartName(i)}});
             holder["components"].push_back(DescribeRenderer(node, i));
         }
         object["children"] = std::move(children);
@@ -267,11 +266,11 @@ private:
             meshName += fmt::format("/{}", primitive);
         }
         const int material = Primitives(node)[primitive].material;
-        Json renderer = {
-            {"type", "MeshRenderer"},
-            {"mesh", PartPath(meshName)},
-            {"material", material == -1 ? Json::object()
-                                        : PartPath(document.Pick(materials, material, "material"))}};
+        Json renderer = {{"type", "MeshRenderer"},
+                         {"mesh", PartPath(meshName)},
+                         {"material", material == -1 ? Json::object()
+                                                     : PartPath(document.Pick(materials, material,
+                                                                              "material"))}};
 
         const auto& mesh = *static_cast<const Mesh*>(model.parts[{typeid(Mesh), meshName}].get());
         if (node.skin != -1 && !mesh.joints.empty()) {
@@ -314,8 +313,8 @@ private:
 
 } // namespace
 
-Model Model::Import(const AssetFolder& folder, const std::string& path) {
-    return Importer(folder, path).Import();
+Model Model::Import(const AssetFiles& files, const std::string& path) {
+    return Importer(files, path).Import();
 }
 
 } // namespace Engine

@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-class AssetFolder;
+class AssetFiles;
 
 /// Assets of any type, each under its type and a name.
 using AssetTable = std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>;
@@ -21,7 +21,7 @@ struct Model {
     AssetTable parts;   // meshes, skins, materials and clips
 
     /// Throws AssetError.
-    static Model Import(const AssetFolder& folder, const std::string& path);
+    static Model Import(const AssetFiles& files, const std::string& path);
 };
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #include "engine/assets/sprite_reader.h"
 
-#include "engine/assets/asset_folder.h"
+#include "engine/assets/asset_files.h"
 #include "engine/assets/json_source.h"
 
 #include <fmt/core.h>
@@ -42,11 +42,11 @@ Sprite DecodeSprite(std::string_view bytes, std::string_view place) {
     return sprite;
 }
 
-Sprite ReadSprite(const JsonSource& source, const AssetFolder& folder) {
+Sprite ReadSprite(const JsonSource& source, const AssetFiles& files) {
     source.AllowOnly({"image", "border"});
     const JsonSource image = source.Get("image");
     const std::string path = image.ReadString();
-    Sprite sprite = image.Blame([&] { return DecodeSprite(folder.Read(path), path); });
+    Sprite sprite = image.Blame([&] { return DecodeSprite(files.Read(path), path); });
 
     const Vec4 sides = source.GetOr("border", Vec4{});
     const Sprite::Border border{sides[0], sides[1], sides[2], sides[3]};

@@ -8,13 +8,13 @@
 
 namespace Engine {
 
-class AssetFolder;
+class AssetFiles;
 class JsonSource;
 
 /// From the bytes of a PNG or JPEG file. An AssetError names `place`.
 Sprite DecodeSprite(std::string_view bytes, std::string_view place);
 
 /// From a record with an image and a border.
-Sprite ReadSprite(const JsonSource& source, const AssetFolder& folder);
+Sprite ReadSprite(const JsonSource& source, const AssetFiles& files);
 
 } // namespace Engine

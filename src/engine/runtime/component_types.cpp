@@ -1,5 +1,6 @@
 #include "engine/runtime/component_types.h"
 
+#include "engine/animation/animator.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,7 @@
 namespace Engine {
 
 void RegisterComponentTypes(ComponentRegistry& registry) {
+    registry.Add<Animator>();
     registry.Add<Button, Canvas, CanvasScaler, Image, RectTransform, UiFade, UiText>();
 }
 

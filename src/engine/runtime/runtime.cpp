@@ -1,5 +1,8 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/animation/animators.h"
+#include "engine/assets/asset_store.h"
+#include "engine/assets/scene_loader.h"
 #include "engine/core/frame_time.h"
 #include "engine/device/analytics.h"
 #include "engine/device/haptics.h"
@@ -16,7 +19,9 @@ namespace Engine {
 
 /// In the order they start, lowest first.
 struct Runtime::Services {
-    explicit Services(const std::filesystem::path& /*assetFolder*/) {}
+    explicit Services(const std::filesystem::path& assetFolder) : assets(assetFolder, components) {
+        assets.LoadLayers();
+    }
 
     // Components leave their services as they are destroyed, so they go before any service does.
     ~Services() { scene.Clear(); }
@@ -24,11 +29,15 @@ struct Runtime::Services {
     ComponentRegistry components;
     Layers layers;
     Scene scene;
+    AssetStore assets;
+    SceneLoader sceneLoader;
 
     Screen screen;
     Haptics haptics;
     LogAnalytics analytics;
     Input input;
+
+    Animators animators;
 
     CanvasStack canvases;
     UiEvents uiEvents;
@@ -56,6 +65,7 @@ void Runtime::RunFrame(float delta) {
     RunFixedSteps();
     scheduler.RunFrame();
     scheduler.RunRoutines();
+    services->animators.Update();
     scheduler.RunLateFrame();
     services->scene.FinishFrame();
     QueueDrawing();
@@ -63,6 +73,7 @@ void Runtime::RunFrame(float delta) {
 
 void Runtime::BeginFrame(float delta) {
     Time::BeginFrame(delta);
+    services->sceneLoader.CompleteLoads();
 }
 
 void Runtime::RunFixedSteps() {

@@ -1,4 +1,4 @@
-#include "engine/assets/asset_folder.h"
+#include "engine/assets/asset_files.h"
 
 #include "engine/scene/asset.h"
 
@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-std::string AssetFolder::Normalize(std::string_view path) {
+std::string AssetFiles::Normalize(std::string_view path) {
     const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
     if (normal.empty() || normal.has_root_path() || *normal.begin() == ".." ||
         path.find('\0') != path.npos) {
@@ -17,12 +17,12 @@ std::string AssetFolder::Normalize(std::string_view path) {
     return normal.generic_string();
 }
 
-bool AssetFolder::Has(std::string_view path) const {
+bool AssetFiles::Has(std::string_view path) const {
     std::error_code ignored;
     return std::filesystem::is_regular_file(root / Normalize(path), ignored);
 }
 
-std::string AssetFolder::Read(std::string_view path) const {
+std::string AssetFiles::Read(std::string_view path) const {
     if (!Has(path)) {
         throw AssetError(fmt::format("{}: no such file", path));
     }

@@ -8,11 +8,11 @@
 namespace Engine {
 
 /// The files under the assets folder, and no others. Failures are AssetErrors.
-class AssetFolder {
+class AssetFiles {
 public:
     static constexpr std::size_t MaxFileSize = 64 << 20; // bytes
 
-    explicit AssetFolder(std::filesystem::path root) : root(std::move(root)) {}
+    explicit AssetFiles(std::filesystem::path root) : root(std::move(root)) {}
 
     /// The one spelling of a path, without "." or "..". Throws if it leads out of the folder.
     static std::string Normalize(std::string_view path);
