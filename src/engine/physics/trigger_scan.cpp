@@ -8,13 +8,18 @@
 namespace Engine {
 namespace {
 
+// glm::abs compiles to branches, which the scan cannot afford.
+Vec3 Abs(const Vec3& v) {
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
+
 float Largest(const Vec3& v) {
     return std::max(std::max(v.x, v.y), v.z);
 }
 
 /// No part of the collider is further than this from its object, however that is turned.
 float Reach(const Collider& collider) {
-    const float scale = Largest(glm::abs(collider.GetTransform().WorldScale()));
+    const float scale = Largest(Abs(collider.GetTransform().WorldScale()));
     return (glm::length(collider.center) + glm::length(collider.LocalHalfSize())) * scale;
 }
 
@@ -52,7 +57,7 @@ void TriggerScan::Scan(ColliderIndex::List visitors, TouchTracker& overlaps) con
         const float reach = Reach(*visitor);
         for (const Trigger& trigger : triggers) {
             const float gap =
-                Largest(glm::abs(position - trigger.shape.pose.position) - trigger.extents);
+                Largest(Abs(position - trigger.shape.pose.position) - trigger.extents);
             // Equal bodies are two parts of one thing, or two things without a body.
             if (gap <= reach && Overlap(trigger.shape, visitor->WorldShape()) &&
                 visitor->Body() != trigger.body) {
