@@ -25,9 +25,9 @@ void NavObstacle::Describe(Fields& fields) {
 }
 
 std::span<const EnumName<NavObstacle::Form>> NamesOf(NavObstacle::Form) {
-    static constexpr EnumName<NavObstacle::Form> names[] = {
+    static constexpr EnumName<NavObstacle::Form> Names[] = {
         {"Cylinder", NavObstacle::Form::Cylinder}, {"Box", NavObstacle::Form::Box}};
-    return names;
+    return Names;
 }
 
 } // namespace Engine

@@ -41,10 +41,10 @@ void JointDrive::Describe(Fields& fields) {
 }
 
 std::span<const EnumName<JointProjectionMode>> NamesOf(JointProjectionMode) {
-    static constexpr EnumName<JointProjectionMode> names[] = {
+    static constexpr EnumName<JointProjectionMode> Names[] = {
         {"None", JointProjectionMode::None},
         {"PositionAndRotation", JointProjectionMode::PositionAndRotation}};
-    return names;
+    return Names;
 }
 
 void ConfigurableJoint::Describe(Fields& fields) {

@@ -1,6 +1,9 @@
 #include "engine/runtime/component_types.h"
 
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_components.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -13,6 +16,9 @@
 namespace Engine {
 
 void RegisterComponentTypes(ComponentRegistry& registry) {
+    registry.Add<NavAgent, NavArea, NavObstacle>();
+    registry.Add<BoxCollider, CapsuleCollider, CylinderCollider, SphereCollider, RigidBody>();
+    registry.Add<CharacterJoint, ConfigurableJoint, FixedJoint>();
     registry.Add<Animator>();
     registry.Add<Button, Canvas, CanvasScaler, Image, RectTransform, UiFade, UiText>();
 }

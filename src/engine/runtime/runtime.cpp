@@ -8,6 +8,8 @@
 #include "engine/device/haptics.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/runtime/component_types.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layers.h"
@@ -21,6 +23,10 @@ namespace Engine {
 struct Runtime::Services {
     explicit Services(const std::filesystem::path& assetFolder) : assets(assetFolder, components) {
         assets.LoadLayers();
+        sceneLoader.beforeAdmission.Add([this](std::span<const Ref<Object>> roots) {
+            physics.SetAutoSimulation(true);
+            navigation.Bake(roots);
+        });
     }
 
     // Components leave their services as they are destroyed, so they go before any service does.
@@ -37,6 +43,8 @@ struct Runtime::Services {
     LogAnalytics analytics;
     Input input;
 
+    Navigation navigation;
+    Physics physics;
     Animators animators;
 
     CanvasStack canvases;
@@ -84,6 +92,9 @@ void Runtime::RunFixedSteps() {
     while (unsteppedTime + Tolerance >= Time::FixedStep) {
         unsteppedTime -= Time::FixedStep;
         services->scene.GetScheduler().RunFixedStep();
+        if (services->physics.AutoSimulation()) {
+            services->physics.Step();
+        }
     }
 }
 

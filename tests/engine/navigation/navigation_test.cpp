@@ -39,9 +39,12 @@ TEST_F(NavigationTest, APathOverOpenGroundIsStraightAndAtTheAreasHeight) {
         Place<NavObstacle>({z < 0 ? 6 : -6, 0, z})->radius = 1.5f;
     }
     Bake();
-    EXPECT_THAT(
-        navigation.FindPath({-5, 0, -15}, {4, 2, 15}),
-        ElementsAre(IsNear(Vec3(-5, 0.37f, -15), 1e-6f), IsNear(Vec3(4, 0.37f, 15), 1e-6f)));
+    for (float z = -15.0f; z <= 15.0f; z += 2.5f) {
+        for (const float x : {-4.0f, 0.0f, 4.0f}) {
+            EXPECT_THAT(navigation.FindPath({x, 0, z}, {-x, 2, 1 - z}),
+                        ElementsAre(Vec3(x, 0.37f, z), Vec3(-x, 0.37f, 1 - z)));
+        }
+    }
 }
 
 TEST_F(NavigationTest, APathBendsSmoothlyRoundAnObstacleTheShortWay) {
@@ -49,6 +52,9 @@ TEST_F(NavigationTest, APathBendsSmoothlyRoundAnObstacleTheShortWay) {
     const auto tower = Place<NavObstacle>({0, -3, 0});
     tower->radius = 1.0f;
     tower->GetTransform().SetLocalScale(Vec3(2.0f));
+    for (const Vec3& position : {Vec3(7, 0, 3), Vec3(-6, 0, -9), Vec3(2, 0, 12)}) {
+        Place<NavObstacle>(position)->radius = 1.5f; // these cut the ground into long slivers
+    }
     Bake();
 
     for (int degrees = 0; degrees < 360; degrees += 15) {
