@@ -3,6 +3,7 @@
 #include "bridge/authoring/animator_serialized.h"
 #include "bridge/authoring/destroy_serialized.h"
 #include "bridge/authoring/physics_serialized.h"
+#include "bridge/authoring/ragdoll_serialized.h"
 #include "bridge/binding/game_object_entity.h"
 #include "bridge/components/collision_listener_mono.h"
 #include "bridge/components/ik_listener_mono.h"
@@ -17,8 +18,8 @@ void RegisterComponentTypes(ComponentRegistry& registry) {
     registry.Add<CollisionListenerMono, CollisionListenerChildMono, IKListenerMono, TriggerMono,
                  TriggerChildMono>();
     registry.Add<AnimatorSerialized, CollisionListenerSerialized, DestroyEffectSerialized,
-                 DestroyLaterSerialized, DestroyOutOfScreenSerialized, RigidBodySerialized,
-                 TriggerSerialized>();
+                 DestroyLaterSerialized, DestroyOutOfScreenSerialized, RagdollSerialized,
+                 RigidBodySerialized, TriggerSerialized>();
 }
 
 } // namespace Vemor::VemorEcsEngineIntegration

@@ -15,7 +15,7 @@ class Tween;
 struct TweenComp : IComponentCustomCreate<TweenComp>, IComponentCustomReset<TweenComp> {
     /// The steps that have started, then those still waiting in order of start time.
     std::vector<std::shared_ptr<Tween>> tweensSortedByStartTime;
-    /// Started and not yet complete. Where two write the same part of the pose, the later wins.
+    /// Running, in order of starting. Where two write the same part of the pose, the later wins.
     std::vector<std::shared_ptr<Tween>> activeTweens;
 
     float time = 0.0f;               // seconds since the component was added

@@ -59,7 +59,7 @@ void TweenSystem::UpdateTween(Entity tweenEntity, TweenComp& tweenComp, Vec3& po
     TweenComp* timeline = &tweenComp;
     timeline->Advance(Time::Delta());
 
-    for (std::size_t i = 0; i < timeline->activeTweens.size();) {
+    for (int i = 0; i < Count(timeline->activeTweens);) {
         auto& active = timeline->activeTweens;
         if (const Tween& step = *active[i]; timeline->time < step.endTime) {
             const float progress =
@@ -71,9 +71,8 @@ void TweenSystem::UpdateTween(Entity tweenEntity, TweenComp& tweenComp, Vec3& po
 
         // The action may move or reset the timeline, so the step is held here while it runs and
         // the timeline is looked up again afterwards.
-        std::swap(active[i], active.back());
-        const std::shared_ptr<Tween> completed = std::move(active.back());
-        active.pop_back();
+        const std::shared_ptr<Tween> completed = std::move(active[i]);
+        active.erase(active.begin() + i); // in order, so that no action overtakes an earlier one
         completed->Interpolate(pos, rotation, scale, 1.0f);
         completed->OnComplete(tweenEntity);
         timeline = FindComponent<TweenComp>(tweenEntity);

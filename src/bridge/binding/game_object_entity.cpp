@@ -17,12 +17,15 @@ Entity Convert(Ref<GameObjectEntity> binding, World& world, Entity entity) {
 
 } // namespace
 
-void GameObjectEntity::CreateEntity(World& world, Entity e) {
+void GameObjectEntity::Bind(Entity e) {
     entity = e;
     TransformComp& view = e.AddComponent<TransformComp>();
     view.transform = GetTransform();
     view.gameObjectEntity = this;
+}
 
+void GameObjectEntity::CreateEntity(World& world, Entity e) {
+    Bind(e);
     // By index: some authoring components add behaviours to this object.
     for (std::size_t i = 0; i < Owner().Components().size(); ++i) {
         auto* authoring = dynamic_cast<SerializedComponent*>(Owner().Components()[i].get());

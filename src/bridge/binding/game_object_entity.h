@@ -21,8 +21,10 @@ public:
     Entity entity;                   // Entity::Null while the view waits in its pool
     Ref<GameObjectEntityPool> owner; // null when no pool made the object
 
-    /// The conversion: gives `e` a TransformComp, then runs the object's own authoring components
-    /// in their order.
+    /// Makes the object the view of `e`, by way of a TransformComp.
+    void Bind(Entity e);
+
+    /// The conversion: binds `e`, then runs the object's own authoring components in their order.
     void CreateEntity(World& world, Entity e);
 
     /// With a new, empty object.

@@ -12,8 +12,8 @@ public:
     void Update() override;
 
     /// Shows the effect for its lifetime. The view's authoring components are not converted.
-    void CreateEffect(const TransformComp& destroyedEntityTransformComp,
-                      const DestroyEffectComp& effectComp);
+    /// The arguments are copies because making the effect may move their pools.
+    void CreateEffect(TransformComp destroyedEntityTransformComp, DestroyEffectComp effectComp);
 
 private:
     void DestroyOutOfView();

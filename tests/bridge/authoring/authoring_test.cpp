@@ -1,0 +1,78 @@
+#include "bridge/components/animator_comp.h"
+#include "bridge/components/collision_comps.h"
+#include "bridge/components/destroy_comps.h"
+#include "bridge/components/ik_listener_mono.h"
+#include "bridge/components/ragdoll_comp.h"
+#include "bridge/components/rigidbody_comp.h"
+#include "bridge/level_fixture.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/asset_store.h"
+
+namespace Vemor::VemorEcsEngineIntegration {
+namespace {
+
+struct AuthoringTest : LevelFixture {
+    AuthoringTest() { StartLevel(); }
+
+    Template Load(std::string_view json) {
+        tempAssets.Write("Thing.json", json);
+        return AssetStore::Current().LoadTemplate("Thing.json");
+    }
+};
+
+TEST_F(AuthoringTest, EmptyReferencesAreFilledFromTheChildren) {
+    const Entity entity = GameObjectEntity::CreateEntity(*world, Load(R"({
+        "components": [
+            {"type": "GameObjectEntity"}, {"type": "AnimatorSerialized"},
+            {"type": "CollisionListenerSerialized"}, {"type": "RagdollSerialized"},
+            {"type": "RigidBodySerialized"},
+            {"type": "DestroyOutOfScreenSerialized", "boundSize": [1, 2, 3]}],
+        "children": [{"name": "Body", "components": [
+            {"type": "Animator", "states": {"states": [{"name": "Still"}]}},
+            {"type": "RigidBody"}, {"type": "RagdollMono"}]}]})"));
+
+    const Object& body = ViewOf(entity)->Find("Body")->Owner();
+    EXPECT_EQ(&entity.GetComponent<AnimatorComp>().animator->Owner(), &body);
+    EXPECT_FALSE(entity.GetComponent<AnimatorComp>().ikListener);
+    EXPECT_EQ(&entity.GetComponent<CollisionListenerComp>().listenerMono->Owner(), &body);
+    EXPECT_TRUE(entity.GetComponent<RagdollComp>().ragdollMono);
+    EXPECT_FALSE(entity.GetComponent<RigidbodyComp>().engineRigidbody); // never a child's
+    EXPECT_EQ(entity.GetComponent<DestroyOutOfScreenComp>().boundSize, Vec3(1, 2, 3));
+}
+
+TEST_F(AuthoringTest, AMissingAnimatorIsLoggedButAMissingBodyStopsTheConversion) {
+    const Template prefab = Load(R"({"components": [
+        {"type": "GameObjectEntity"}, {"type": "AnimatorSerialized"},
+        {"type": "DestroyLaterSerialized"}, {"type": "CollisionListenerSerialized"},
+        {"type": "RigidBodySerialized"}]})");
+    const Entity entity = world->NewEntity();
+
+    EXPECT_THROW(GameObjectEntity::CreateEntity(*world, entity, prefab), NullReferenceError);
+
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Please attach an animator to , Thing's view"));
+    EXPECT_FALSE(entity.HasComponent<AnimatorComp>());
+    EXPECT_TRUE(entity.HasComponent<DestroyLaterComp>());
+    EXPECT_FALSE(entity.HasComponent<RigidbodyComp>());
+}
+
+TEST_F(AuthoringTest, IkCallbacksRunInOrderAndDoNotOutlastTheirEntity) {
+    const Template prefab = Load(R"({"components": [
+        {"type": "GameObjectEntity"}, {"type": "AnimatorSerialized", "listenIk": true},
+        {"type": "Animator", "states": {"states": [{"name": "Still"}]}}]})");
+    const Entity entity = GameObjectEntity::CreateEntityPooled(*world, prefab);
+    std::string trace;
+    entity.GetComponent<AnimatorComp>().ikListener->listeners = {
+        [&](int) { trace += "a"; }, nullptr, [&](int layer) { trace += std::to_string(layer); }};
+
+    RunTicks();
+    entity.Destroy();
+    GameObjectEntity::CreateEntityPooled(*world, prefab);
+    RunTicks();
+
+    EXPECT_EQ(trace, "a0");
+    EXPECT_EQ(scene.FindAll<IKListenerMono>().size(), 1u);
+}
+
+} // namespace
+
+} // namespace Vemor::VemorEcsEngineIntegration
