@@ -15,6 +15,11 @@ INFLUENCES = 4
 # Rounding keeps the files the same where maths libraries differ in their last bits.
 DECIMALS = 5
 
+UNLIT = "KHR_materials_unlit"
+# Both are white, so the vertices' colours show. Haze is for parts that fade out, such as surf.
+PAINT = {"name": "Paint", "pbrMetallicRoughness": {"metallicFactor": 0}}
+HAZE = {"name": "Haze", "alphaMode": "BLEND", "extensions": {UNLIT: {}}}
+
 
 def encode(model):
     return _Encoder(model).text()
@@ -53,6 +58,7 @@ class _Encoder:
         self.buffer = bytearray()
         self.views = []
         self.accessors = []
+        self.materials = []
 
     def text(self):
         bones = [self._bone_node(bone) for bone in self.model.bones]
@@ -64,9 +70,11 @@ class _Encoder:
             "scene": 0,
             "scenes": [{"nodes": roots}],
             "nodes": bones + parts,
-            "materials": [{"name": "Paint", "pbrMetallicRoughness": {"metallicFactor": 0}}],
             "meshes": [self._mesh(name, mesh) for name, mesh in self.model.parts.items()],
+            "materials": self.materials,
         }
+        if HAZE in self.materials:
+            document["extensionsUsed"] = [UNLIT]
         if bones:
             document["skins"] = [self._skin()]
             document["animations"] = [self._animation(clip) for clip in self.model.clips]
@@ -114,8 +122,14 @@ class _Encoder:
         # The mirror turns each triangle over, and reversing its corners turns it back.
         corners = ([i] for triangle in mesh.triangles for i in reversed(triangle))
         indices = self._store(corners, "H", INDEX_BUFFER)
-        primitive = {"attributes": attributes, "indices": indices, "material": 0}
+        primitive = {"attributes": attributes, "indices": indices, "material": self._material(mesh)}
         return {"name": name, "primitives": [primitive]}
+
+    def _material(self, mesh):
+        material = HAZE if any(vertex.color[3] < 1 for vertex in mesh.vertices) else PAINT
+        if material not in self.materials:
+            self.materials.append(material)
+        return self.materials.index(material)
 
     def _rest_offset(self, bone):
         return bone.position - self.bones[bone.parent].position if bone.parent else bone.position

@@ -65,11 +65,11 @@ def _rocks():
 
 def _buoy():
     """Its origin is on the waterline, about which it rocks."""
-    hull = lathe([(0.3, -0.2, AMBER), (0.4, 0.08, AMBER), (0.24, 0.22, AMBER)], 12)
-    band = lathe([(0.24, 0.22, CREAM), (0.16, 0.55, CREAM)], 12)
-    top = lathe([(0.16, 0.55, AMBER), (0.08, 0.85, AMBER)], 12) + ball(0.13, GOLD, 8).moved(y=0.92)
+    hull = lathe([(0.3, -0.2, CREAM), (0.4, 0.02, CREAM), (0.38, 0.16, CREAM)], 12)
+    dome = lathe([(0.38, 0.16, AMBER), (0.25, 0.36, AMBER), (0, 0.44, AMBER)], 12)
+    lamp = lathe([(0.04, 0.4, CREAM), (0.04, 0.9, CREAM)], 6) + ball(0.13, GOLD, 8).moved(y=0.95)
     surf = shore.surf(0.33, reach=0.4).moved(y=-0.08)
-    return Model({"Buoy": hull + band + top, "Surf": surf})
+    return Model({"Buoy": hull + dome + lamp, "Surf": surf})
 
 
 def _boat():
