@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Engine {
+
+/// Draws frames with OpenGL ES 3.0. A Window must be open for as long as it lives.
+class GlRenderer {
+public:
+    /// Of the last picture.
+    struct Statistics {
+        int drawCalls = 0;
+        int triangles = 0;
+        int residentAssets = 0; // meshes and sprites that have a copy on the graphics card
+    };
+
+    /// Throws DeviceError if the driver refuses a shader.
+    GlRenderer();
+    ~GlRenderer();
+
+    /// Draws the frame that has just run into the window, at the size of the Screen: the world as
+    /// the main camera sees it, the debug shapes, then the Overlay.
+    void Draw();
+
+    Statistics GetStatistics() const;
+
+    // These read what Draw drew, and so must come before the window presents it.
+    Sprite ReadPixels() const;
+    /// Throws DeviceError if the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
+private:
+    struct Passes;
+
+    std::unique_ptr<Passes> passes;
+};
+
+} // namespace Engine

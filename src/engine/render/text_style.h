@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/math/color.h"
+
+namespace Engine {
+
+class Fields;
+
+enum class TextAlign { Left, Center, Right };
+
+/// How a text looks. Its lines end at '\n', and as a block are centred from top to bottom.
+struct TextStyle {
+    static constexpr float MaxOutlineWidth = 0.15f;
+
+    float fontSize = 1.0f; // the em, in the units of whatever holds the text
+    Color color = Colors::White;
+    TextAlign align = TextAlign::Center;
+    float outlineWidth = 0.0f; // in ems
+    Color outlineColor = Colors::Black;
+
+    /// A component that holds a style calls this from its own Describe.
+    void Describe(Fields& fields);
+};
+
+} // namespace Engine
