@@ -35,10 +35,12 @@ public:
         void Describe(Fields& fields);
     };
 
+    static constexpr Color DefaultBackground{0.62f, 0.85f, 0.96f, 1.0f};
+
     float fieldOfView = 60.0f; // degrees from the bottom of the screen to the top
     float nearClip = 0.3f;
     float farClip = 1000.0f;
-    Color background{0.62f, 0.85f, 0.96f, 1.0f};
+    Color background = DefaultBackground;
     Frame frame;
     Margins margins;
     LayerMask visibleLayers = LayerMask::All();

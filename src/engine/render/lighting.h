@@ -12,7 +12,7 @@ namespace Engine {
 struct Daylight {
     Vec3 sunDirection{0.5f, -0.8f, 0.35f}; // the way the light travels; of any length
     Color sunColor{0.4f, 0.37f, 0.3f, 1.0f};
-    Color skyColor{0.68f, 0.7f, 0.76f, 1.0f};    // on what faces up
+    Color skyColor{0.68f, 0.7f, 0.76f, 1.0f};     // on what faces up
     Color groundColor{0.52f, 0.57f, 0.68f, 1.0f}; // on what faces down
 };
 

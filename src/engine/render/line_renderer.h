@@ -10,8 +10,9 @@
 
 namespace Engine {
 
-/// A ribbon with round ends that lies flat, face up, along a path. Jitter in the path is smoothed
-/// away. Where two cross, the one enabled later lies on top. Of its material it takes the colour.
+/// An opaque ribbon with round ends that lies flat, face up, along a path. Jitter in the path is
+/// smoothed away. Where two cross, the one enabled later lies on top. Of its material it takes the
+/// colour.
 class LineRenderer final : public Renderer {
 public:
     std::vector<Vec3> points; // in the world, wherever the object is

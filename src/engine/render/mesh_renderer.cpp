@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/assets/mesh.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/fields.h"
 

@@ -4,6 +4,12 @@
 #include "engine/navigation/nav_components.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +26,7 @@ void RegisterComponentTypes(ComponentRegistry& registry) {
     registry.Add<BoxCollider, CapsuleCollider, CylinderCollider, SphereCollider, RigidBody>();
     registry.Add<CharacterJoint, ConfigurableJoint, FixedJoint>();
     registry.Add<Animator>();
+    registry.Add<Camera, Lighting, LineRenderer, MeshRenderer, SkinnedMeshRenderer, WorldText>();
     registry.Add<Button, Canvas, CanvasScaler, Image, RectTransform, UiFade, UiText>();
 }
 

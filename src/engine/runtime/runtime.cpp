@@ -10,6 +10,10 @@
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/overlay.h"
+#include "engine/render/stage.h"
 #include "engine/runtime/component_types.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layers.h"
@@ -47,6 +51,11 @@ struct Runtime::Services {
     Physics physics;
     Animators animators;
 
+    Stage stage;
+    DrawQueue drawQueue;
+    DebugDraw debugDraw;
+    Overlay overlay;
+
     CanvasStack canvases;
     UiEvents uiEvents;
 };
@@ -81,6 +90,9 @@ void Runtime::RunFrame(float delta) {
 
 void Runtime::BeginFrame(float delta) {
     Time::BeginFrame(delta);
+    services->drawQueue.Clear();
+    services->debugDraw.BeginFrame();
+    services->overlay.Clear();
     services->sceneLoader.CompleteLoads();
 }
 
@@ -98,6 +110,10 @@ void Runtime::RunFixedSteps() {
     }
 }
 
-void Runtime::QueueDrawing() {}
+void Runtime::QueueDrawing() {
+    if (services->debugDraw.IsVisible()) {
+        services->scene.DrawGizmos();
+    }
+}
 
 } // namespace Engine

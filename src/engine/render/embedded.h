@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+/// Files that the build compiles into the program; see causeway_embed.
+namespace Engine::Embedded {
+
+extern const std::string_view FontFile;
+
+extern const std::string_view SurfaceVertexShader;
+extern const std::string_view SurfaceFragmentShader;
+extern const std::string_view WaterFragmentShader;
+extern const std::string_view TextFragmentShader;
+
+} // namespace Engine::Embedded

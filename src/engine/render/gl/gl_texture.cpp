@@ -1,0 +1,43 @@
+#include "engine/render/gl/gl_texture.h"
+
+namespace Engine {
+namespace {
+
+std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> pixels) {
+    constexpr std::size_t Alpha = Sprite::BytesPerPixel - 1;
+    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += Sprite::BytesPerPixel) {
+        for (std::size_t channel = pixel; channel < pixel + Alpha; ++channel) {
+            pixels[channel] =
+                static_cast<std::uint8_t>(pixels[channel] * pixels[pixel + Alpha] / 255);
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+GlTexture::GlTexture() {
+    Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
+GlTexture::GlTexture(const Sprite& sprite) {
+    Bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite.width, sprite.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, Premultiplied(sprite.pixels).data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void GlTexture::UploadField(std::span<const std::uint8_t> pixels, int size) const {
+    Bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void GlTexture::Bind(GLint wrap) const {
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+} // namespace Engine

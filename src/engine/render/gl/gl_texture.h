@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "engine/render/gl/gl_object.h"
+
+#include <span>
+
+namespace Engine {
+
+/// A picture on the graphics card. The top row has v = 0.
+class GlTexture {
+public:
+    GlTexture();
+    /// Premultiplied and with mipmaps, so that edges stay clean at any size.
+    explicit GlTexture(const Sprite& sprite);
+
+    /// A square picture with one byte a pixel.
+    void UploadField(std::span<const std::uint8_t> pixels, int size) const;
+
+    /// `wrap` is GL_REPEAT or GL_CLAMP_TO_EDGE.
+    void Bind(GLint wrap = GL_CLAMP_TO_EDGE) const;
+
+private:
+    GlTextureName texture;
+};
+
+} // namespace Engine

@@ -1,0 +1,88 @@
+#include "engine/render/gl_renderer.h"
+
+#include "engine/device/device_error.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/debug_pass.h"
+#include "engine/render/gl/overlay_pass.h"
+#include "engine/render/gl/painter.h"
+#include "engine/render/gl/world_pass.h"
+
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace Engine {
+namespace {
+
+void FlipRows(Sprite& picture) {
+    const int rowBytes = picture.width * Sprite::BytesPerPixel;
+    const auto row = [&](int index) { return picture.pixels.begin() + index * rowBytes; };
+    for (int y = 0; y < picture.height / 2; ++y) {
+        std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
+    }
+}
+
+} // namespace
+
+struct GlRenderer::Passes {
+    Painter painter;
+    WorldPass world;
+    DebugPass debug;
+    OverlayPass overlay;
+};
+
+GlRenderer::GlRenderer() : passes(std::make_unique<Passes>()) {
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::Draw() {
+    const Camera* camera = Camera::Main().Get();
+    const Color background = camera ? camera->background : Camera::DefaultBackground;
+    const glm::ivec2 size = Screen::Current().Size();
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    Painter& painter = passes->painter;
+    painter.BeginPicture();
+    if (camera) {
+        passes->world.Draw(*camera, painter);
+        passes->debug.Draw(*camera, painter);
+    }
+    passes->overlay.Draw(painter);
+}
+
+GlRenderer::Statistics GlRenderer::GetStatistics() const {
+    return passes->painter.GetStatistics();
+}
+
+Sprite GlRenderer::ReadPixels() const {
+    const glm::ivec2 size = Screen::Current().Size();
+    Sprite picture{size.x, size.y};
+    picture.pixels.resize(static_cast<std::size_t>(size.x * size.y) * Sprite::BytesPerPixel);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    FlipRows(picture);
+    return picture;
+}
+
+void GlRenderer::SavePng(const std::filesystem::path& file) const {
+    const Sprite picture = ReadPixels();
+    std::ofstream out(file, std::ios::binary);
+    const auto write = [](void* stream, void* bytes, int count) {
+        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
+    };
+    const bool isEncoded = stbi_write_png_to_func(write, &out, picture.width, picture.height,
+                                                  Sprite::BytesPerPixel, picture.pixels.data(), 0);
+    if (!isEncoded || !out.flush()) {
+        throw DeviceError("cannot write " + file.string());
+    }
+}
+
+} // namespace Engine
