@@ -152,7 +152,9 @@ void Window::PollEvents(const std::function<void(const DeviceEvent&)>& sink) {
 }
 
 void Window::WaitForEvent() {
-    SDL_WaitEvent(nullptr);
+    if (!native->isCloseRequested) {
+        SDL_WaitEvent(nullptr);
+    }
 }
 
 bool Window::IsCloseRequested() const {

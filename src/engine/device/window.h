@@ -28,7 +28,7 @@ public:
     /// and each release is seen in a frame of its own, at the place where it happened.
     void PollEvents(const std::function<void(const DeviceEvent&)>& sink);
 
-    /// Sleeps until there is an event to poll.
+    /// Sleeps until there is an event to poll, unless the window is to close.
     void WaitForEvent();
 
     bool IsCloseRequested() const;

@@ -13,8 +13,9 @@ class ComponentRegistry;
 /// window; whoever has one feeds Input and Screen before a frame and draws after it.
 class Runtime {
 public:
-    /// The frame length of runs that do not follow the wall clock, in seconds.
-    static constexpr float SteadyDelta = 1.0f / 60.0f;
+    // The frames of a run that does not follow the wall clock.
+    static constexpr int SteadyRate = 60;                   // per second
+    static constexpr float SteadyDelta = 1.0f / SteadyRate; // seconds
 
     /// Starts with an empty scene, and with the frame clock at zero.
     explicit Runtime(const std::filesystem::path& assetFolder = FindAssetFolder());

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {}
+
+namespace App {
+using namespace Engine;
+} // namespace App

@@ -1,0 +1,77 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <limits>
+#include <sstream>
+
+namespace App {
+namespace {
+
+constexpr int MaxSide = 8192; // pixels
+
+Vec2 ParseSize(const std::string& text) {
+    std::istringstream stream(text);
+    int width = 0;
+    int height = 0;
+    char cross = 0;
+    const bool isWhole = stream >> width >> cross >> height && cross == 'x' && stream.eof();
+    if (!isWhole || std::min(width, height) < 1 || std::max(width, height) > MaxSide) {
+        throw CLI::ValidationError(
+            "--size", fmt::format("\"{}\" is not WxH with sides from 1 to {}", text, MaxSide));
+    }
+    return {width, height};
+}
+
+void Declare(CLI::App& parser, Options& options) {
+    parser.add_option("--scene", options.scene, "Start in this scene, relative to assets/")
+        ->option_text("PATH");
+    parser.add_option("--data-dir", options.dataFolder, "The save file's folder, made if missing")
+        ->option_text("DIR");
+    parser
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.size = ParseSize(text); },
+            fmt::format("The window's size (default {}x{})", options.size.x, options.size.y))
+        ->option_text("WxH");
+    parser.add_option("--seed", options.seed, "Seed the random generator")->option_text("N");
+    parser
+        .add_option("--frames", options.frames,
+                    "Run N frames of 1/60 s, then exit: with 0 only if no error was logged")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->option_text("N");
+    parser.add_flag("--headless", options.headless, "No window and no pacing");
+    parser
+        .add_option("--input", options.inputFile,
+                    "Play the events in FILE, one to a line (the first frame is 1):\n"
+                    "  FRAME down|move|up X Y   (pixels from the top left)\n"
+                    "  FRAME key-down|key-up Space|1|2")
+        ->option_text("FILE");
+    parser.add_option("--screenshot", options.screenshotFile, "Save the last frame as PNG")
+        ->option_text("FILE");
+    parser.add_flag("--gizmos", options.gizmos, "Draw gizmos and debug lines");
+    parser.set_version_flag("--version", "Causeway " CAUSEWAY_VERSION);
+}
+
+} // namespace
+
+std::optional<Options> ParseOptions(int argc, const char* const* argv) {
+    Options options;
+    CLI::App parser("Causeway: draw bridges, send your people over, take every tower.", "causeway");
+    Declare(parser, options);
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        parser.exit(request);
+        return std::nullopt;
+    } catch (const CLI::ParseError& failure) {
+        throw ArgumentError(fmt::format("{} (see --help)", failure.what()));
+    }
+
+    if (options.headless && !options.screenshotFile.empty() && !options.frames) {
+        throw ArgumentError("--headless --screenshot needs --frames to have a last frame");
+    }
+    return options;
+}
+
+} // namespace App

@@ -1,0 +1,107 @@
+#include "app/program.h"
+
+#include "app/component_types.h"
+#include "app/frame_pacer.h"
+#include "engine/assets/scene_loader.h"
+#include "engine/core/frame_time.h"
+#include "engine/device/data_folder.h"
+#include "engine/device/device_error.h"
+#include "engine/device/system_folders.h"
+#include "engine/device/system_motor.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+
+#include <fmt/core.h>
+
+#include <random>
+
+namespace App {
+namespace {
+
+constexpr const char* Title = "Causeway";
+
+std::filesystem::path MakeDataFolder(const std::filesystem::path& chosen) {
+    if (chosen.empty()) {
+        return SystemFolders::UserData(Title);
+    }
+    std::error_code failure;
+    create_directories(chosen, failure);
+    if (failure) {
+        throw ArgumentError(
+            fmt::format("{}: cannot make the data folder: {}", chosen.string(), failure.message()));
+    }
+    return chosen;
+}
+
+} // namespace
+
+Program::Program(Options chosen) : options(std::move(chosen)) {
+    if (!options.inputFile.empty()) {
+        script = InputScript(options.inputFile);
+    }
+    Screen::Current().SetSize(options.size);
+    if (!options.headless) {
+        OpenWindow();
+    } else if (!options.screenshotFile.empty()) {
+        window.emplace(Window::Kind::Offscreen, options.size);
+    }
+    DataFolder::Set(MakeDataFolder(options.dataFolder));
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    App::RegisterComponentTypes(runtime.Components());
+}
+
+void Program::OpenWindow() {
+    try {
+        window.emplace(Window::Kind::OnScreen, options.size, Title);
+    } catch (const NoDisplayError& failure) {
+        throw NoDisplayError(fmt::format(
+            "{}; for a picture without one, run with --headless --frames 300 --screenshot shot.png",
+            failure.what()));
+    }
+    Haptics::Current().SetMotor(OpenSystemMotor());
+}
+
+bool Program::Run() {
+    if (!SceneLoader::Current().LoadNow(options.scene)) {
+        return false;
+    }
+    if (options.headless) {
+        RunHeadless();
+    } else {
+        RunInWindow();
+    }
+    return true;
+}
+
+void Program::RunHeadless() {
+    while (HasFramesLeft()) {
+        RunFrame(Runtime::SteadyDelta);
+    }
+}
+
+void Program::RunInWindow() {
+    FramePacer pacer;
+    while (HasFramesLeft() && !window->IsCloseRequested()) {
+        const bool isSteady = options.frames.has_value();
+        const float elapsed =
+            pacer.AwaitFrame(isSteady ? Runtime::SteadyRate : window->RefreshRate());
+        window->PollEvents([](const DeviceEvent& event) { Input::Current().Post(event); });
+        if (window->IsMinimized()) {
+            window->WaitForEvent();
+            continue;
+        }
+        RunFrame(isSteady ? Runtime::SteadyDelta : elapsed);
+        window->Present();
+    }
+}
+
+bool Program::HasFramesLeft() const {
+    return !options.frames || Time::Frame() < *options.frames;
+}
+
+void Program::RunFrame(float delta) {
+    script.PostUpTo(Time::Frame() + 1);
+    runtime.RunFrame(delta);
+}
+
+} // namespace App
