@@ -19,7 +19,8 @@ function(causeway_add_tests layer)
     causeway_collect_sources(sources)
     add_executable(causeway_${layer}_tests ${sources})
     target_link_libraries(causeway_${layer}_tests
-        PRIVATE causeway_${layer} causeway_test_support GTest::gmock_main ${ARGN})
+        PRIVATE $<TARGET_NAME_IF_EXISTS:causeway_${layer}> causeway_test_support GTest::gmock_main
+                ${ARGN})
     gtest_discover_tests(causeway_${layer}_tests
         TEST_PREFIX "${layer}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
 endfunction()

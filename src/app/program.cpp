@@ -10,6 +10,7 @@
 #include "engine/device/system_motor.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/render/debug_draw.h"
 
 #include <fmt/core.h>
 
@@ -45,6 +46,10 @@ Program::Program(Options chosen) : options(std::move(chosen)) {
     } else if (!options.screenshotFile.empty()) {
         window.emplace(Window::Kind::Offscreen, options.size);
     }
+    if (window) {
+        renderer.emplace();
+    }
+    DebugDraw::Current().SetVisible(options.gizmos);
     DataFolder::Set(MakeDataFolder(options.dataFolder));
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     App::RegisterComponentTypes(runtime.Components());
@@ -70,6 +75,10 @@ bool Program::Run() {
     } else {
         RunInWindow();
     }
+    if (!options.screenshotFile.empty()) {
+        renderer->Draw(); // afresh, since presenting a picture gives it away
+        renderer->SavePng(options.screenshotFile);
+    }
     return true;
 }
 
@@ -91,6 +100,7 @@ void Program::RunInWindow() {
             continue;
         }
         RunFrame(isSteady ? Runtime::SteadyDelta : elapsed);
+        renderer->Draw();
         window->Present();
     }
 }

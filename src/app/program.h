@@ -3,6 +3,7 @@
 #include "app/input_script.h"
 #include "app/options.h"
 #include "engine/device/window.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/runtime/runtime.h"
 
 namespace App {
@@ -27,6 +28,7 @@ private:
     InputScript script;
     Runtime runtime;
     std::optional<Window> window; // offscreen for a headless screenshot
+    std::optional<GlRenderer> renderer;
 };
 
 } // namespace App

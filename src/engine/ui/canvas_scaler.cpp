@@ -7,7 +7,7 @@ namespace Engine {
 static std::span<const EnumName<CanvasScaler::Mode>> NamesOf(CanvasScaler::Mode) {
     using enum CanvasScaler::Mode;
     static constexpr EnumName<CanvasScaler::Mode> Names[] = {
-        {"Expand", Expand}, {"MatchWidthOrHeight", MatchWidthOrHeight}};
+        {"expand", Expand}, {"matchWidthOrHeight", MatchWidthOrHeight}};
     return Names;
 }
 

@@ -15,7 +15,7 @@ constexpr Vec2 Middle{0.5f};
 Placement WholeScreen(float pixelsPerUnit) {
     const Vec2 pixels = Screen::Current().Size();
     const Vec2 size = pixels / pixelsPerUnit;
-    return {-size * Middle, size, glm::mat2(pixelsPerUnit), pixels * Middle};
+    return {{-size * Middle, size, glm::mat2(pixelsPerUnit), pixels * Middle}};
 }
 
 /// The transform's rotation and scale, seen from the front.
@@ -41,7 +41,7 @@ bool Placement::Contains(Vec2 screenPoint) const {
 }
 
 Placement Placement::Scaled(float factor) const {
-    return {min, size, axes * factor, ToScreen(PointAt(Middle) * (1.0f - factor))};
+    return {{min, size, axes * factor, ToScreen(PointAt(Middle) * (1.0f - factor))}};
 }
 
 Placement Placement::OfChild(const Object& child) const {
@@ -54,7 +54,7 @@ Placement Placement::OfChild(const Object& child) const {
         pivot = rect->pivot;
         position = rect->PositionIn(*this);
     }
-    return {-childSize * pivot, childSize, axes * LocalAxes(transform), ToScreen(position)};
+    return {{-childSize * pivot, childSize, axes * LocalAxes(transform), ToScreen(position)}};
 }
 
 Placement Placement::Of(const Object& object) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/math/vector.h"
-
-#include <glm/mat2x2.hpp>
+#include "engine/render/overlay.h"
 
 #include <optional>
 
@@ -10,15 +8,8 @@ namespace Engine {
 
 class Object;
 
-/// Where a UI object lies: a rectangle in the object's own space, whose origin is its pivot, and
-/// the way from that space to screen pixels.
-struct Placement {
-    Vec2 min{};
-    Vec2 size{};
-    glm::mat2 axes{1.0f};
-    Vec2 origin{};
-
-    Vec2 ToScreen(Vec2 local) const { return origin + axes * local; }
+/// Where a UI object lies on the screen. The origin of its own space is its pivot.
+struct Placement : Overlay::Area {
     /// None while the rectangle is scaled to nothing.
     std::optional<Vec2> ToLocal(Vec2 screenPoint) const;
     bool Contains(Vec2 screenPoint) const;

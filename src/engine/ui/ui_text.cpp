@@ -6,8 +6,7 @@ namespace Engine {
 
 void UiText::Describe(Fields& fields) {
     fields("text", text);
-    fields("fontSize", fontSize);
-    fields("color", color);
+    style.Describe(fields);
 }
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/color.h"
+#include "engine/render/text_style.h"
 #include "engine/scene/component.h"
 
 #include <string>
@@ -11,8 +11,7 @@ namespace Engine {
 class UiText final : public Component {
 public:
     std::string text;
-    float fontSize = 48.0f; // canvas units
-    Color color = Colors::White;
+    TextStyle style{.fontSize = 48.0f}; // in canvas units
 
     void Describe(Fields& fields) override;
 };

@@ -1,0 +1,93 @@
+#include "engine/runtime/asset_folder.h"
+#include "support/temp_folder.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace App {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// Runs the real program, without a display, in a folder of its own that is also its home.
+class ProgramTest : public testing::Test {
+protected:
+    struct Outcome {
+        int exitCode;
+        std::string log;
+    };
+
+    Outcome Run(std::string_view arguments) const {
+        const std::string command = fmt::format(
+            "cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' "
+            "XDG_DATA_HOME='{0}' {1} {2} >output.txt 2>log.txt",
+            folder.Path().string(), CAUSEWAY_COMMAND, arguments);
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                folder.Read("log.txt")};
+    }
+
+    void ExpectSuccess(std::string_view arguments) const {
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.exitCode, EXIT_SUCCESS) << arguments << "\n" << outcome.log;
+    }
+
+    void ExpectRefusal(std::string_view arguments, std::string_view complaint) const {
+        SCOPED_TRACE(arguments);
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.exitCode, EXIT_FAILURE);
+        EXPECT_THAT(outcome.log, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
+    }
+
+    Testing::TempFolder folder;
+};
+
+TEST_F(ProgramTest, PrintsItsHelpAndVersion) {
+    ExpectSuccess("--help");
+    EXPECT_THAT(folder.Read("output.txt"), HasSubstr("--screenshot FILE"));
+    ExpectSuccess("--version");
+    EXPECT_THAT(folder.Read("output.txt"), StartsWith("Causeway 1."));
+}
+
+TEST_F(ProgramTest, RefusesBadOptionsInOneLine) {
+    folder.Write("file", "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"--fly", "--fly"},
+        {"--size 540", "--size"},
+        {"--size 0x960", "--size"},
+        {"--size 540x960px", "--size"},
+        {"--frames 0", "--frames"},
+        {"--seed -1", "--seed"},
+        {"--headless --screenshot shot.png", "--frames"},
+        {"--headless --frames 1 --data-dir file/saves", "file/saves"},
+        {"--headless --frames 1 --scene scenes/nowhere.json", "scenes/nowhere.json"},
+        {"--headless --frames 1 --input nowhere.txt", "nowhere.txt"},
+        {"--headless --frames 1 --input .", "cannot read"},
+    };
+    for (const auto& [arguments, complaint] : cases) {
+        ExpectRefusal(arguments, complaint);
+    }
+}
+
+TEST_F(ProgramTest, NamesTheBadLineOfAnInputFile) {
+    for (const std::string line : {"soon down 1 2", "-1 down 1 2", "1.5 down 1 2", "1 jump 1 2",
+                                   "1 down 1", "1 down 1 2x", "1 up 1 2 3", "1 key-down Spade"}) {
+        SCOPED_TRACE(line);
+        folder.Write("input.txt", "# fine so far\n\n1 key-down space\r\n2 move 0.5 -3\n" + line);
+        ExpectRefusal("--headless --frames 1 --input input.txt", "input.txt:5:");
+    }
+}
+
+TEST_F(ProgramTest, DoesNotRunUnseenWithoutADisplay) {
+    ExpectRefusal("--frames 1", "--headless --frames 300 --screenshot shot.png");
+}
+
+} // namespace
+} // namespace App
