@@ -1,7 +1,17 @@
 #include "app/component_types.h"
 
+#include "bridge/component_types.h"
+#include "ecs/component_types.h"
+#include "lib/component_types.h"
+#include "tween/component_types.h"
+
 namespace App {
 
-void RegisterComponentTypes([[maybe_unused]] Engine::ComponentRegistry& registry) {}
+void RegisterComponentTypes(Engine::ComponentRegistry& registry) {
+    Vemor::Ecs::RegisterComponentTypes(registry);
+    VemorLib::RegisterComponentTypes(registry);
+    Vemor::VemorEcsEngineIntegration::RegisterComponentTypes(registry);
+    Vemor::Tween::RegisterComponentTypes(registry);
+}
 
 } // namespace App

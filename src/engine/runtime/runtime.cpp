@@ -20,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_stack.h"
 #include "engine/ui/ui_events.h"
+#include "engine/ui/ui_painter.h"
 
 namespace Engine {
 
@@ -114,6 +115,7 @@ void Runtime::QueueDrawing() {
     if (services->debugDraw.IsVisible()) {
         services->scene.DrawGizmos();
     }
+    PaintUi(services->overlay);
 }
 
 } // namespace Engine
