@@ -5,6 +5,7 @@
 #include "bridge/level/easy_level_controller.h"
 #include "bridge/level/level_loading_system.h"
 #include "engine/core/frame_time.h"
+#include "lib/component_types.h"
 #include "support/engine_test.h"
 #include "support/math_matchers.h"
 
@@ -25,14 +26,15 @@ class LevelOf final : public EasyLevelController {
     }
 };
 
-/// The engine with the bridge's component types, and shortcuts for making a level in it.
+/// The engine with the library's and the bridge's types, and shortcuts for making a level in it.
 class LevelFixture : public Testing::EngineTest {
 protected:
     /// Seconds. Sums of it are exact, so a clock can land on a step's very end.
     static constexpr float Tick = 0.0625f;
 
     explicit LevelFixture(Assets assets = Assets::Temporary) : EngineTest(assets) {
-        RegisterComponentTypes(runtime.Components());
+        ::VemorLib::RegisterComponentTypes(runtime.Components());
+        VemorEcsEngineIntegration::RegisterComponentTypes(runtime.Components());
     }
 
     template <class... SystemTypes>

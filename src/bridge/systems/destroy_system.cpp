@@ -1,0 +1,61 @@
+#include "bridge/systems/destroy_system.h"
+
+#include "bridge/binding/pool_manager.h"
+#include "bridge/systems/countdown.h"
+#include "engine/math/frustum.h"
+#include "engine/render/camera.h"
+
+namespace Vemor::VemorEcsEngineIntegration::Systems {
+
+void DestroySystem::Update() {
+    DestroyOutOfView();
+
+    for (int i : *destroyedWithEffectFilter) {
+        CreateEffect(destroyedWithEffectFilter->Get3(i), destroyedWithEffectFilter->Get2(i));
+        destroyedWithEffectFilter->GetEntity(i).Destroy();
+    }
+    for (auto& timed = *destroyLaterWithEffectFilter; int i : timed) {
+        if (CountDown(timed.Get1(i).lifeTime)) {
+            CreateEffect(timed.Get3(i), timed.Get2(i));
+            timed.GetEntity(i).Destroy();
+        }
+    }
+    for (int i : *destroyedFilter) {
+        destroyedFilter->GetEntity(i).Destroy();
+    }
+    for (int i : *destroyLaterFilter) {
+        if (CountDown(destroyLaterFilter->Get1(i).lifeTime)) {
+            destroyLaterFilter->GetEntity(i).Destroy();
+        }
+    }
+}
+
+void DestroySystem::DestroyOutOfView() {
+    const auto camera = Camera::Main();
+    if (!camera || destroyOutOfScreenFilter->IsEmpty()) {
+        return;
+    }
+    const Frustum view = camera->ViewFrustum();
+    for (int i : *destroyOutOfScreenFilter) {
+        const Vec3 center = destroyOutOfScreenFilter->Get1(i).transform->Position();
+        if (!view.Touches(Bounds::FromSize(center, destroyOutOfScreenFilter->Get2(i).boundSize))) {
+            destroyOutOfScreenFilter->GetEntity(i).Destroy();
+        }
+    }
+}
+
+void DestroySystem::CreateEffect(TransformComp destroyedEntityTransformComp,
+                                 DestroyEffectComp effectComp) {
+    const Transform& origin = *destroyedEntityTransformComp.transform;
+    GameObjectEntity& view = PoolManager::GetPool(effectComp.effectViewPrefab).GetView();
+
+    const Entity effect = world->NewEntity();
+    view.Bind(effect);
+    effect.AddComponent<DestroyLaterComp>().lifeTime = effectComp.effectLifeTime;
+
+    view.GetTransform().SetPose(origin.TransformPoint(effectComp.effectLocalPos),
+                                origin.Rotation() * Euler(effectComp.effectLocalRotation));
+    view.Owner().SetActive(true);
+}
+
+} // namespace Vemor::VemorEcsEngineIntegration::Systems
