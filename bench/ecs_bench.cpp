@@ -72,13 +72,17 @@ void Churn(benchmark::State& state) {
     World world;
     world.GetFilter<Filter<Position, Velocity>>();
     std::vector<Entity> entities(EntityCount);
-    for (auto _ : state) {
+    const auto cycle = [&] {
         for (Entity& entity : entities) {
             entity = NewMover(world);
         }
         for (const Entity& entity : entities) {
             entity.Destroy();
         }
+    };
+    cycle(); // grows the world to its steady size
+    for (auto _ : state) {
+        cycle();
     }
 }
 

@@ -1,76 +1,71 @@
 #pragma once
 
-#include "engine/core/checked_index.h"
-
-#include <cstddef>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace Vemor::Ecs {
 
-/// A set of small numbers. It starts one word long, grows only in SetBit and never shrinks; bits
-/// beyond its end read as clear. A negative index is an IndexError.
+/// A set of small numbers. Its length is a whole number of 32-bit words: one at first, and more
+/// as SetBit needs them. Bits beyond the end read as clear. A negative index is an IndexError.
+///
+/// The first 128 bits are stored in place, so a component mask needs no memory of its own and is
+/// compared in a few instructions.
 class BitSet {
 public:
     bool IsSet(int index) const {
-        const std::size_t word = WordOf(index);
-        return word < bits.size() && (bits[word] & MaskOf(index)) != 0;
+        return ((IsInHead(index) ? head[BlockOf(index)] : TailBlock(index)) & MaskOf(index)) != 0;
     }
 
     void SetBit(int index) {
-        const std::size_t word = WordOf(index);
-        if (word >= bits.size()) [[unlikely]] {
-            bits.resize(word + 1);
-        }
-        bits[word] |= MaskOf(index);
+        (IsInHead(index) ? head[BlockOf(index)] : GrowTailTo(index)) |= MaskOf(index);
+        highestEverSet = std::max(highestEverSet, index);
     }
 
     void ClearBit(int index) {
-        if (const std::size_t word = WordOf(index); word < bits.size()) {
-            bits[word] &= ~MaskOf(index);
+        if (IsInHead(index)) [[likely]] {
+            head[BlockOf(index)] &= ~MaskOf(index);
+        } else if (IsSet(index)) {
+            GrowTailTo(index) &= ~MaskOf(index);
         }
     }
 
-    /// Fills the words that the set has now; it does not grow.
-    void SetAll() { bits.assign(bits.size(), ~Word{0}); }
-    void ClearAll() { bits.assign(bits.size(), Word{0}); }
+    /// Fills the set to its present length.
+    void SetAll();
 
-    bool IsSubsetOf(const BitSet& other) const {
-        for (std::size_t word = 0; word < bits.size(); ++word) {
-            if ((bits[word] & ~other.WordOrZero(word)) != 0) {
-                return false;
-            }
-        }
-        return true;
+    void ClearAll() {
+        head = {};
+        tail.clear();
     }
 
-    bool AnyMatchingBits(const BitSet& other) const {
-        for (std::size_t word = 0; word < bits.size(); ++word) {
-            if ((bits[word] & other.WordOrZero(word)) != 0) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool IsSubsetOf(const BitSet& other) const { return !Meets(other, ~Block{0}); }
+    bool AnyMatchingBits(const BitSet& other) const { return Meets(other, Block{0}); }
 
 private:
-    using Word = std::uint32_t;
+    using Block = std::uint64_t;
 
-    static constexpr int BitSize = 31; // masks an index down to its position within a word
-    static constexpr int ByteSize = 5; // shifts an index down to its word
+    static constexpr int BlockShift = 6;
+    static constexpr int BlockBits = 1 << BlockShift;
+    static constexpr int HeadBlocks = 2;
 
-    static Word MaskOf(int index) { return Word{1} << (index & BitSize); }
+    static int BlockOf(int index) { return index >> BlockShift; }
+    static Block MaskOf(int index) { return Block{1} << (index & (BlockBits - 1)); }
+    static bool IsInHead(int index) { return index >= 0 && index < HeadBlocks * BlockBits; }
 
-    std::size_t WordOf(int index) const {
-        if (index < 0) [[unlikely]] {
-            Engine::ThrowIndexError(index, bits.size() << ByteSize);
-        }
-        return static_cast<std::size_t>(index >> ByteSize);
+    /// Whether this set shares a bit with `other`, or with its complement if `flip` is all ones.
+    bool Meets(const BitSet& other, Block flip) const {
+        return (head[0] & (other.head[0] ^ flip)) != 0 || (head[1] & (other.head[1] ^ flip)) != 0 ||
+               (!IsInHead(highestEverSet) && TailMeets(other, flip));
     }
 
-    Word WordOrZero(std::size_t word) const { return word < bits.size() ? bits[word] : 0; }
+    bool TailMeets(const BitSet& other, Block flip) const;
+    Block TailBlock(int index) const;
+    Block& GrowTailTo(int index);
 
-    std::vector<Word> bits = std::vector<Word>(1);
+    std::array<Block, HeadBlocks> head{};
+    int highestEverSet = 0; // gives the length
+    std::vector<Block> tail;
 };
 
 } // namespace Vemor::Ecs

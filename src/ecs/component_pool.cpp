@@ -13,8 +13,8 @@ void IComponentPool::ThrowNotCopyable(const std::type_info& type) {
         fmt::format("a {} cannot be copied", Engine::TypeName(type)));
 }
 
-void IComponentPool::CheckDebugValue(const std::any& o, const std::type_info& type, bool isTag) {
-    if (isTag) {
+void IComponentPool::CheckDebugValue(const std::any& o, const std::type_info& type) const {
+    if (isDataIgnored) {
         throw Engine::NullReferenceError(
             fmt::format("null reference: the tag {} has no storage", Engine::TypeName(type)));
     }

@@ -16,7 +16,7 @@ public:
     virtual ~IComponentPool() = default;
 
     /// True for the pool of a tag type, which has no slots.
-    virtual bool IsDataIgnored() const = 0;
+    bool IsDataIgnored() const { return isDataIgnored; }
 
     /// Resets a live slot and takes it back. The slot is lost if its reset hook throws.
     virtual void RecycleComp(int idx) = 0;
@@ -29,8 +29,13 @@ public:
     virtual void DebugSetComponent(int idx, const std::any& o) = 0;
 
 protected:
+    explicit IComponentPool(bool isDataIgnored) : isDataIgnored(isDataIgnored) {}
+
     [[noreturn]] static void ThrowNotCopyable(const std::type_info& type);
-    static void CheckDebugValue(const std::any& o, const std::type_info& type, bool isTag);
+    void CheckDebugValue(const std::any& o, const std::type_info& type) const;
+
+private:
+    const bool isDataIgnored;
 };
 
 /// All components of one type in one world, in numbered slots of one array. The slot given back
@@ -41,17 +46,23 @@ protected:
 template <class T>
 class ComponentPool final : public IComponentPool {
 public:
+    static constexpr bool IsTag = std::is_base_of_v<IComponentIgnoreData, T>;
+    static constexpr bool HasCreateHook = std::is_base_of_v<IComponentCustomCreate<T>, T>;
+    static constexpr bool HasResetHook = std::is_base_of_v<IComponentCustomReset<T>, T>;
+
+    ComponentPool() : IComponentPool(IsTag) {}
+
     /// Always 0 for a tag type.
     int NewComponent() {
         if constexpr (IsTag) {
             return 0;
         } else {
             if (freeComponentIndices.numberOfItems > 0) {
-                return freeComponentIndices[--freeComponentIndices.numberOfItems];
+                return freeComponentIndices.TakeLast();
             }
             const int slot = components.numberOfItems;
             components.Add();
-            if constexpr (std::is_base_of_v<IComponentCustomCreate<T>, T>) {
+            if constexpr (HasCreateHook) {
                 RunHook(T::CustomCreate, slot);
             }
             return slot;
@@ -67,11 +78,12 @@ public:
         }
     }
 
-    bool IsDataIgnored() const override { return IsTag; }
+    /// The same for a number that is known to have come from NewComponent.
+    T& GetComponentUnchecked(int i) { return IsTag ? ignoreData : components.Items()[i]; }
 
     void RecycleComp([[maybe_unused]] int idx) override {
         if constexpr (!IsTag) {
-            if constexpr (std::is_base_of_v<IComponentCustomReset<T>, T>) {
+            if constexpr (HasResetHook) {
                 RunHook(T::CustomReset, idx);
             } else {
                 components[idx] = T();
@@ -89,14 +101,13 @@ public:
     }
 
     void DebugSetComponent([[maybe_unused]] int idx, const std::any& o) override {
-        CheckDebugValue(o, typeid(T), IsTag);
+        CheckDebugValue(o, typeid(T));
         if constexpr (std::is_copy_constructible_v<T>) {
             GetComponent(idx) = std::any_cast<T>(o);
         }
     }
 
 private:
-    static constexpr bool IsTag = std::is_base_of_v<IComponentIgnoreData, T>;
     static constexpr int InitialCapacity = IsTag ? 0 : 64;
 
     /// The hook works on the value outside the array, because it may make this very pool grow.

@@ -60,6 +60,12 @@ public:
 
     void Pop() { RemoveLast(); }
 
+    /// Pops, and returns the slot that was left.
+    T& TakeLast() {
+        RemoveLast();
+        return items[numberOfItems];
+    }
+
     /// Removes element `i` by moving the last one into its slot.
     void SwapRemove(int i) {
         if (const int last = numberOfItems - 1; i != last) {
@@ -112,7 +118,8 @@ private:
         return i;
     }
 
-    void Reallocate(int newCapacity) {
+    /// Kept out of line, so that Add stays small enough to be inlined.
+    [[gnu::noinline]] void Reallocate(int newCapacity) {
         auto block = std::make_unique<T[]>(newCapacity);
         std::move(items.get(), items.get() + capacity, block.get());
         items = std::move(block);

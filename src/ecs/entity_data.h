@@ -25,6 +25,16 @@ struct EntityData {
     DynamicArray<int> filterIdxList;       // the filters that the entity belongs to
     BitSet componentMask;                  // one bit for each entry of `components`
 
+    /// The entity's slot in that pool, or NoSlot.
+    int SlotIn(int poolIdx) const {
+        for (const ComponentIdx& component : components.Items()) {
+            if (component.poolIdx == poolIdx) {
+                return component.idx;
+            }
+        }
+        return NoSlot;
+    }
+
     std::string ToString() const { return Entity(idx, generationId, nullptr).ToString(); }
 };
 

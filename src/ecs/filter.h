@@ -21,7 +21,7 @@ public:
 
     /// For World::GetFilter, which alone can make a filter that is kept current.
     Filter(World& world, int filterIdx)
-        : FilterBase(world, filterIdx, MakeMask()), pools{&world.GetComponentPool<Included>()...} {}
+        : FilterBase(world, filterIdx, Prepare(world)), pools{&world.GetComponentPool<Included>()...} {}
 
     auto& Get1(int i) const { return Get<0>(i); }
     auto& Get2(int i) const { return Get<1>(i); }
@@ -30,16 +30,23 @@ public:
     auto& Get5(int i) const { return Get<4>(i); }
 
 private:
-    static FilterMask MakeMask() {
+    /// Builds the mask, and makes the pools that the rows will refer to.
+    static FilterMask Prepare(World& world) {
         FilterMask mask;
         (mask.Include<Included>(), ...);
+        (world.GetComponentPool<Included>(), ...);
         return mask;
     }
 
     template <int Column>
     auto& Get(int i) const {
         using Pool = ComponentPool<std::tuple_element_t<Column, std::tuple<Included...>>>;
-        return static_cast<Pool*>(pools[Column])->GetComponent(GetComponentIdx(i, Column));
+        Pool& pool = static_cast<Pool&>(*pools[Column]);
+        // The compiler can often prove this false inside a walk, which then runs without any test.
+        if (i < 0 || i >= NumberOfEntities()) [[unlikely]] {
+            return pool.GetComponent(GetComponentIdx(i, Column));
+        }
+        return pool.GetComponentUnchecked(Slots()[i * sizeof...(Included) + Column]);
     }
 
     const std::array<IComponentPool*, sizeof...(Included)> pools;

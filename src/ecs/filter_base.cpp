@@ -20,13 +20,17 @@ FilterBase::FilterBase(World& world, int filterIdx, FilterMask filterMask)
 
 FilterBase::~FilterBase() = default;
 
+void FilterBase::Delay(const Entity& entity, bool addOperation) {
+    delayedOperations.push_back({entity, addOperation});
+}
+
 void FilterBase::Unlock() noexcept {
     if (--iteratorLock > 0) {
         return;
     }
     for (const Operation& operation : delayedOperations) {
         try {
-            Submit(operation);
+            operation.addOperation ? OnAddEntity(operation.entity) : OnRemoveEntity(operation.entity);
         } catch (const std::exception& error) {
             // A walk ends in a destructor, perhaps with another exception already on its way.
             Engine::Log::Error(error.what());

@@ -77,8 +77,21 @@ public:
     }
 
     /// Called by the world, which adds only compatible outsiders and removes only members.
-    void OnAddEntity(Entity entity) { Submit({entity, true}); }
-    void OnRemoveEntity(Entity entity) { Submit({entity, false}); }
+    void OnAddEntity(const Entity& entity) {
+        if (iteratorLock > 0) {
+            Delay(entity, true);
+        } else {
+            componentSortedList.AddEntity(entity);
+        }
+    }
+
+    void OnRemoveEntity(const Entity& entity) {
+        if (iteratorLock > 0) {
+            Delay(entity, false);
+        } else {
+            componentSortedList.RemoveEntity(entity);
+        }
+    }
 
 protected:
     FilterBase(World& world, int filterIdx, FilterMask filterMask);
@@ -86,6 +99,8 @@ protected:
     int GetComponentIdx(int i, int componentOrder) const {
         return componentSortedList.GetComponentIdx(i, componentOrder);
     }
+
+    const int* Slots() const { return componentSortedList.Slots(); }
 
 private:
     static constexpr int BeforeFirstRow = -1;
@@ -95,16 +110,7 @@ private:
         bool addOperation = false;
     };
 
-    void Submit(const Operation& operation) {
-        if (iteratorLock > 0) {
-            delayedOperations.push_back(operation);
-        } else if (operation.addOperation) {
-            componentSortedList.AddEntity(operation.entity);
-        } else {
-            componentSortedList.RemoveEntity(operation.entity);
-        }
-    }
-
+    void Delay(const Entity& entity, bool addOperation);
     void Lock() { ++iteratorLock; }
     void Unlock() noexcept;
 

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace Vemor::Ecs {
@@ -40,20 +41,17 @@ void World::Destroy() {
     }
 }
 
-Entity World::NewEntity() {
-    if (freeEntities.numberOfItems > 0) {
-        const int idx = freeEntities[--freeEntities.numberOfItems];
-        return {idx, entitiesData[idx].generationId, this};
-    }
+int World::AppendRecord() {
     const int idx = entitiesData.numberOfItems;
     EntityData& record = entitiesData.Add();
     record.idx = idx;
     record.components = DynamicArray<ComponentIdx>(ComponentBufferSize);
     record.filterIdxList = DynamicArray<int>(ComponentBufferSize);
-    return {idx, record.generationId, this};
+    return idx;
 }
 
-void World::DestroyEntity(Entity entity) {
+// Flattened, like the upkeep after an addition: a crowd goes through both by the thousand.
+[[gnu::flatten]] void World::DestroyEntity(Entity entity) {
     RemoveAllComponents(entity);
     // The index is freed last, so that an entity made by a reset hook cannot take it too early.
     if (IsEntityAlive(entity)) {
@@ -63,36 +61,48 @@ void World::DestroyEntity(Entity entity) {
 }
 
 void World::RemoveAllComponents(Entity entity) {
-    if (!IsEntityAlive(entity)) {
-        return;
-    }
-    // Components are reset first to last, each taken off the record beforehand. A hook thus finds
-    // a sound entity, and whatever it does to it is seen by the next round.
-    std::ranges::reverse(Record(entity).components.Items());
-    do {
-        LeaveAllFilters(entity);
+    // Hooks run on an entity that is already bare. A further round takes whatever they add to it.
+    while (IsEntityAlive(entity)) {
         EntityData& record = Record(entity);
-        if (record.components.numberOfItems == 0) {
+        LeaveAllFilters(entity, record);
+        record.componentMask.ClearAll();
+        DynamicArray<ComponentIdx> components = std::move(record.components);
+        RecycleAll(components.Items());
+
+        if (DynamicArray<ComponentIdx>& list = Record(entity).components; list.numberOfItems == 0) {
+            components.numberOfItems = 0;
+            list = std::move(components); // the record keeps its storage
             return;
         }
-        const ComponentIdx component = record.components[--record.components.numberOfItems];
-        record.componentMask.ClearBit(component.poolIdx);
-        componentPools[component.poolIdx]->RecycleComp(component.idx);
-    } while (IsEntityAlive(entity));
+    }
+}
+
+void World::RecycleAll(std::span<const ComponentIdx> components) {
+    std::exception_ptr firstFailure;
+    for (const ComponentIdx& component : components) {
+        try {
+            componentPools[component.poolIdx]->RecycleComp(component.idx);
+        } catch (...) {
+            firstFailure = firstFailure ? firstFailure : std::current_exception();
+        }
+    }
+    if (firstFailure) {
+        std::rethrow_exception(firstFailure);
+    }
 }
 
 bool World::IsDataIgnored(int componentPoolIdx) const {
     const IComponentPool* pool = FindPool(componentPoolIdx);
-    if (!pool) [[unlikely]] {
+    if (!pool) {
         throw Engine::MissingKeyError(
             fmt::format("the world has no pool with index {}", componentPoolIdx));
     }
     return pool->IsDataIgnored();
 }
 
-IComponentPool& World::AddPool(int poolIdx, std::unique_ptr<IComponentPool> pool) {
+IComponentPool& World::AddPool(int poolIdx, std::unique_ptr<IComponentPool> (*makePool)()) {
     componentPools.resize(std::max(Engine::Count(componentPools), poolIdx + 1));
-    componentPools[poolIdx] = std::move(pool);
+    componentPools[poolIdx] = makePool();
     return *componentPools[poolIdx];
 }
 
@@ -106,15 +116,12 @@ FilterBase& World::AddFilter(std::unique_ptr<FilterBase> filter) {
     return added;
 }
 
-void World::Attach(Entity entity, ComponentIdx component) {
-    EntityData& record = Record(entity);
-    record.componentMask.SetBit(component.poolIdx);
-    record.components.Add() = component;
-    LeaveIncompatibleFilters(entity);
-    JoinCompatibleFilters(entity, filterMap->GetFiltersIncluded(component.poolIdx));
+[[gnu::flatten]] void World::UpdateFiltersAfterAddition(const Entity& entity, EntityData& record, int poolIdx) {
+    LeaveIncompatibleFilters(entity, record);
+    JoinCompatibleFilters(entity, record, filterMap->GetFiltersIncluded(poolIdx));
 }
 
-void World::Detach(Entity entity, int poolIdx) {
+void World::Detach(const Entity& entity, int poolIdx) {
     EntityData& record = Record(entity);
     const std::span components = record.components.Items();
     const auto entry = std::ranges::find(components, poolIdx, &ComponentIdx::poolIdx);
@@ -130,33 +137,33 @@ void World::Detach(Entity entity, int poolIdx) {
     UpdateFiltersAfterRemoval(entity, poolIdx);
 }
 
-void World::UpdateFiltersAfterRemoval(Entity entity, int poolIdx) {
+void World::UpdateFiltersAfterRemoval(const Entity& entity, int poolIdx) {
     if (!IsEntityAlive(entity)) {
         return; // destroyed by the reset hook
     }
-    BitSet& mask = Record(entity).componentMask;
+    EntityData& record = Record(entity);
+    BitSet& mask = record.componentMask;
     if (mask.IsSet(poolIdx)) {
         // The hook added the type again, in a new slot: rows that cache the old one must go.
         mask.ClearBit(poolIdx);
-        LeaveIncompatibleFilters(entity);
+        LeaveIncompatibleFilters(entity, record);
         mask.SetBit(poolIdx);
-        JoinCompatibleFilters(entity, filterMap->GetFiltersIncluded(poolIdx));
+        JoinCompatibleFilters(entity, record, filterMap->GetFiltersIncluded(poolIdx));
     } else {
-        LeaveIncompatibleFilters(entity);
-        JoinCompatibleFilters(entity, filterMap->GetFiltersExcluded(poolIdx));
+        LeaveIncompatibleFilters(entity, record);
+        JoinCompatibleFilters(entity, record, filterMap->GetFiltersExcluded(poolIdx));
     }
 }
 
-void World::LeaveAllFilters(Entity entity) {
-    DynamicArray<int>& memberships = Record(entity).filterIdxList;
+void World::LeaveAllFilters(const Entity& entity, EntityData& record) {
+    DynamicArray<int>& memberships = record.filterIdxList;
     for (const int filterIdx : memberships.Items()) {
         filters[filterIdx]->OnRemoveEntity(entity);
     }
     memberships.numberOfItems = 0;
 }
 
-void World::LeaveIncompatibleFilters(Entity entity) {
-    EntityData& record = Record(entity);
+void World::LeaveIncompatibleFilters(const Entity& entity, EntityData& record) {
     for (int n = record.filterIdxList.numberOfItems - 1; n >= 0; --n) {
         FilterBase& filter = *filters[record.filterIdxList[n]];
         if (!filter.IsEntityCompatible(record.componentMask)) {
@@ -166,8 +173,7 @@ void World::LeaveIncompatibleFilters(Entity entity) {
     }
 }
 
-void World::JoinCompatibleFilters(Entity entity, std::span<FilterBase* const> candidates) {
-    EntityData& record = Record(entity);
+void World::JoinCompatibleFilters(const Entity& entity, EntityData& record, std::span<FilterBase* const> candidates) {
     for (FilterBase* filter : candidates) {
         const std::span memberships = record.filterIdxList.Items();
         if (filter->IsEntityCompatible(record.componentMask) &&
@@ -178,12 +184,12 @@ void World::JoinCompatibleFilters(Entity entity, std::span<FilterBase* const> ca
     }
 }
 
-void World::ThrowAddToDeadEntity(Entity entity, const std::type_info& type) {
+void World::ThrowAddToDeadEntity(const Entity& entity, const std::type_info& type) {
     throw Engine::InvalidOperationError(fmt::format("cannot add a {} to {}, which was destroyed",
                                                     Engine::TypeName(type), entity.ToString()));
 }
 
-void World::ThrowMissingComponent(Entity entity, const std::type_info& type) const {
+void World::ThrowMissingComponent(const Entity& entity, const std::type_info& type) const {
     throw Engine::MissingKeyError(fmt::format("{} has no {}{}", entity.ToString(),
                                               Engine::TypeName(type),
                                               IsEntityAlive(entity) ? "" : ": it was destroyed"));

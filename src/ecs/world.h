@@ -41,10 +41,13 @@ public:
     void Destroy();
 
     /// Reuses the index that was freed last, if there is one.
-    Entity NewEntity();
+    Entity NewEntity() {
+        const int idx = freeEntities.numberOfItems > 0 ? freeEntities.TakeLast() : AppendRecord();
+        return {idx, entitiesData[idx].generationId, *this};
+    }
 
     /// The entity leaves its filters, has its components reset and then dies. A dead handle is
-    /// ignored. If a reset hook throws, the entity lives on with the components not yet reached.
+    /// ignored. If a reset hook throws, the others still run and the entity lives on, bare.
     void DestroyEntity(Entity entity);
 
     /// Like DestroyEntity, but the entity stays alive.
@@ -58,15 +61,23 @@ public:
     /// for a dead handle.
     template <class T>
     T& AddComponent(Entity entity) {
-        RequireAlive(entity, typeid(T));
-        ComponentPool<T>& pool = GetComponentPool<T>();
-        const int poolIdx = ComponentPoolIdx<T>::PoolIdx();
-        int slot = GetComponentIdx(entity, poolIdx);
-        if (slot == NoSlot) {
-            slot = pool.NewComponent();
-            Attach(entity, {poolIdx, slot});
+        EntityData* record = &Record(entity);
+        if (record->generationId != entity.generationId) [[unlikely]] {
+            ThrowAddToDeadEntity(entity, typeid(T));
         }
-        return pool.GetComponent(slot);
+        const int poolIdx = ComponentPoolIdx<T>::PoolIdx();
+        ComponentPool<T>& pool = GetComponentPool<T>();
+        if (const int slot = record->SlotIn(poolIdx); slot != NoSlot) {
+            return pool.GetComponentUnchecked(slot);
+        }
+        const int slot = pool.NewComponent();
+        if constexpr (ComponentPool<T>::HasCreateHook) {
+            record = &Record(entity); // the hook may have moved it
+        }
+        record->componentMask.SetBit(poolIdx);
+        record->components.Add() = {poolIdx, slot};
+        UpdateFiltersAfterAddition(entity, *record, poolIdx);
+        return pool.GetComponentUnchecked(slot);
     }
 
     /// Throws MissingKeyError when the entity lacks the component or is dead.
@@ -77,7 +88,7 @@ public:
         if (slot == NoSlot || !IsEntityAlive(entity)) [[unlikely]] {
             ThrowMissingComponent(entity, typeid(T));
         }
-        return static_cast<ComponentPool<T>&>(*componentPools[poolIdx]).GetComponent(slot);
+        return static_cast<ComponentPool<T>&>(*componentPools[poolIdx]).GetComponentUnchecked(slot);
     }
 
     /// One mask test. A dead handle answers for whichever entity holds its index now, so ask
@@ -102,7 +113,7 @@ public:
         const int poolIdx = ComponentPoolIdx<T>::PoolIdx();
         IComponentPool* pool = FindPool(poolIdx);
         if (!pool) [[unlikely]] {
-            pool = &AddPool(poolIdx, std::unique_ptr<IComponentPool>(new ComponentPool<T>));
+            pool = &AddPool(poolIdx, [] { return std::unique_ptr<IComponentPool>(new ComponentPool<T>); });
         }
         return static_cast<ComponentPool<T>&>(*pool);
     }
@@ -121,12 +132,7 @@ public:
 
     /// The entity's slot in that pool, or NoSlot.
     int GetComponentIdx(Entity entity, int componentPoolIdx) const {
-        for (const ComponentIdx& component : Record(entity).components.Items()) {
-            if (component.poolIdx == componentPoolIdx) {
-                return component.idx;
-            }
-        }
-        return NoSlot;
+        return Record(entity).SlotIn(componentPoolIdx);
     }
 
     /// Whether that pool holds a tag type. Throws MissingKeyError when there is no such pool.
@@ -134,33 +140,29 @@ public:
 
 private:
     /// Not to be held across a hook, which may create entities and so move the records.
-    const EntityData& Record(Entity entity) const { return entitiesData[entity.idx]; }
-    EntityData& Record(Entity entity) { return entitiesData[entity.idx]; }
+    const EntityData& Record(const Entity& entity) const { return entitiesData[entity.idx]; }
+    EntityData& Record(const Entity& entity) { return entitiesData[entity.idx]; }
 
     IComponentPool* FindPool(int poolIdx) const {
         const auto index = static_cast<std::size_t>(poolIdx);
         return index < componentPools.size() ? componentPools[index].get() : nullptr;
     }
 
-    IComponentPool& AddPool(int poolIdx, std::unique_ptr<IComponentPool> pool);
+    int AppendRecord();
+    IComponentPool& AddPool(int poolIdx, std::unique_ptr<IComponentPool> (*makePool)());
     FilterBase* FindFilter(const std::type_info& type) const;
     FilterBase& AddFilter(std::unique_ptr<FilterBase> filter);
 
-    void Attach(Entity entity, ComponentIdx component);
-    void Detach(Entity entity, int poolIdx);
-    void UpdateFiltersAfterRemoval(Entity entity, int poolIdx);
-    void LeaveAllFilters(Entity entity);
-    void LeaveIncompatibleFilters(Entity entity);
-    void JoinCompatibleFilters(Entity entity, std::span<FilterBase* const> candidates);
+    void Detach(const Entity& entity, int poolIdx);
+    void RecycleAll(std::span<const ComponentIdx> components);
+    void UpdateFiltersAfterAddition(const Entity& entity, EntityData& record, int poolIdx);
+    void UpdateFiltersAfterRemoval(const Entity& entity, int poolIdx);
+    void LeaveAllFilters(const Entity& entity, EntityData& record);
+    void LeaveIncompatibleFilters(const Entity& entity, EntityData& record);
+    void JoinCompatibleFilters(const Entity& entity, EntityData& record, std::span<FilterBase* const> candidates);
 
-    void RequireAlive(Entity entity, const std::type_info& addedType) const {
-        if (!IsEntityAlive(entity)) [[unlikely]] {
-            ThrowAddToDeadEntity(entity, addedType);
-        }
-    }
-
-    [[noreturn]] static void ThrowAddToDeadEntity(Entity entity, const std::type_info& type);
-    [[noreturn]] void ThrowMissingComponent(Entity entity, const std::type_info& type) const;
+    [[noreturn]] static void ThrowAddToDeadEntity(const Entity& entity, const std::type_info& type);
+    [[noreturn]] void ThrowMissingComponent(const Entity& entity, const std::type_info& type) const;
 
     DynamicArray<int> freeEntities; // a stack
     std::unique_ptr<FilterMap> filterMap;

@@ -75,6 +75,29 @@ TEST(BitSet, GrowsOnlyWhenABitIsSet) {
     EXPECT_FALSE(longer.IsSet(96));
     EXPECT_TRUE(set.IsSubsetOf(longer));
     EXPECT_THROW(set.SetBit(-1), IndexError);
+    EXPECT_THROW(set.ClearBit(-1), IndexError);
+}
+
+TEST(BitSet, ComparesBitsWhereverTheyAreStored) {
+    for (const int bit : {0, 63, 64, 127, 128, 200}) {
+        SCOPED_TRACE(bit);
+        BitSet one;
+        BitSet other;
+        one.SetBit(bit);
+        other.SetBit(bit + 1);
+        EXPECT_FALSE(one.IsSubsetOf(BitSet()));
+        EXPECT_FALSE(one.IsSubsetOf(other));
+        EXPECT_FALSE(one.AnyMatchingBits(other));
+
+        other.SetBit(bit);
+        EXPECT_TRUE(one.IsSubsetOf(other));
+        EXPECT_TRUE(one.AnyMatchingBits(other));
+
+        other.ClearBit(bit);
+        one.ClearAll();
+        EXPECT_TRUE(other.IsSet(bit + 1));
+        EXPECT_FALSE(other.IsSet(bit) || one.IsSet(bit));
+    }
 }
 
 TEST(UniqueIdDic, TellsUnwrittenSlotsFromRemovedAndAbsentOnes) {

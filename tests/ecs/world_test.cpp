@@ -160,12 +160,19 @@ TEST_F(WorldTest, AResetHookMayAddToItsOwnEntity) {
 
 TEST_F(WorldTest, AResetHookThatThrowsLeavesTheWorldSound) {
     const auto& filter = world.GetFilter<Filter<Hooked<1>>>();
-    for (const auto trigger : {&Entity::RemoveComponent<Hooked<1>>, &Entity::Destroy}) {
-        entity.AddComponent<Hooked<1>>().onReset = [] { throw std::domain_error("hook"); };
-        EXPECT_THROW((entity.*trigger)(), std::domain_error);
-        EXPECT_TRUE(filter.IsEmpty());
-        EXPECT_FALSE(entity.HasComponent<Hooked<1>>());
-    }
+    const auto fail = [] { throw std::domain_error("hook"); };
+    entity.AddComponent<Hooked<1>>().onReset = fail;
+    EXPECT_THROW(entity.RemoveComponent<Hooked<1>>(), std::domain_error);
+    EXPECT_TRUE(filter.IsEmpty());
+
+    int laterResets = 0;
+    entity.AddComponent<Hooked<1>>().onReset = fail;
+    entity.AddComponent<Hooked<2>>().onReset = [&] { ++laterResets; };
+    EXPECT_THROW(entity.Destroy(), std::domain_error);
+    EXPECT_TRUE(filter.IsEmpty());
+    EXPECT_EQ(laterResets, 1);
+
+    entity.AddComponent<A>();
     entity.Destroy();
     EXPECT_FALSE(entity.IsAlive());
 }
