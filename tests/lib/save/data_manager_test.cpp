@@ -1,0 +1,239 @@
+#include "lib/save/data_manager.h"
+
+#include "engine/device/data_folder.h"
+#include "engine/math/random.h"
+#include "lib/save/durable_file.h"
+#include "lib/save/save_format.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cfloat>
+#include <csignal>
+
+namespace VemorLib::DataManagement::DataManager {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using namespace testing;
+
+/// While it lives, a write stops short as on a disk that fills up.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &original);
+        const rlimit lowered{bytes, original.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &original);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit original{};
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class SaveStore : public Test {
+protected:
+    SaveStore() {
+        Engine::DataFolder::Set(folder.Path());
+        Unload();
+    }
+    ~SaveStore() override {
+        Unload();
+        Engine::DataFolder::Set({});
+    }
+
+    static bool SaveLevel(int level) {
+        SetInt("level", level);
+        return Save();
+    }
+
+    static int LevelAfterRestart() {
+        Unload();
+        return GetInt("level", 0);
+    }
+
+    void ExpectFailedSave(const std::string& reason) {
+        EXPECT_FALSE(SaveLevel(2));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Cannot write the save file " +
+                                                             FilePath().string() + ": " + reason)));
+        EXPECT_EQ(GetInt("level", 0), 2);
+    }
+
+    Testing::LogCapture log;
+    Testing::TempFolder folder;
+    const fs::path file = folder.Path() / "vemor.data";
+    const fs::path draft = folder.Path() / "vemor.data.tmp";
+};
+
+TEST_F(SaveStore, KeepsDefaultsAndTheOrderOfKeysAndWritesOnlyOnSave) {
+    EXPECT_EQ(GetInt("b", 7), 7);
+    EXPECT_EQ(GetInt("b", 8), 7);
+    SetInt("B", 1);
+    EXPECT_FALSE(fs::exists(file));
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(folder.Read(file), SaveFormat::Wrap(Dump()));
+
+    Unload();
+    SetInt("a", 2);
+    SetInt("b", 3);
+    Load();
+    EXPECT_THAT(Dump(), HasSubstr(R"("intValues":[3,1,2],"intKeys":["b","B","a"])"));
+
+    Reset();
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(GetInt("b", 9), 9);
+    EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+TEST_F(SaveStore, EveryValueSurvivesARestart) {
+    const std::vector<float> floats{0.1f, FLT_MAX, FLT_TRUE_MIN, INFINITY, -INFINITY, NAN};
+    const std::vector<std::string> strings{"", "\"\\\n\0é"s, "NaN", "not \xFF UTF-8"};
+    std::vector<int>& ints = GetIntList("k");
+    for (int i = 0; i < 100; ++i) {
+        GetIntList(std::to_string(i)); // must not move the first list
+    }
+    ints = {INT32_MIN, INT32_MAX};
+    GetFloatList("k") = floats;
+    GetStringList("k") = strings;
+    SetLong("k", INT64_MAX);
+    SetBool("k", true);
+    SetFloat("k", -1.1f);
+    SetString("\xFE", "one");
+    SetString("\xFF", "another");
+    ASSERT_TRUE(Save());
+
+    Unload();
+    EXPECT_THAT(GetIntList("k"), ElementsAre(INT32_MIN, INT32_MAX));
+    EXPECT_THAT(GetFloatList("k"), Pointwise(NanSensitiveFloatNear(0.0f), floats));
+    EXPECT_EQ(GetStringList("k"), strings);
+    EXPECT_EQ(GetLong("k", 0), INT64_MAX);
+    EXPECT_TRUE(GetBool("k", false));
+    EXPECT_EQ(GetFloat("k", 0.0f), -1.1f);
+    EXPECT_EQ(GetString("\xFF", ""), "another");
+}
+
+TEST_F(SaveStore, EveryTruncatedFileIsKeptUnderANameOfItsOwn) {
+    ASSERT_TRUE(SaveLevel(5));
+    const std::string whole = folder.Read(file);
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        folder.Write(file, whole.substr(0, length));
+        ASSERT_EQ(LevelAfterRestart(), 0);
+        ASSERT_EQ(log.warnings.size(), length + 1);
+    }
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        const std::string aside = "vemor.data.damaged-" + std::to_string(length + 1);
+        ASSERT_THAT(log.warnings[length], HasSubstr(aside));
+        ASSERT_EQ(folder.Read(aside), whole.substr(0, length));
+    }
+    EXPECT_TRUE(SaveLevel(1));
+}
+
+TEST_F(SaveStore, AFileThatCannotBeOpenedIsNeverOverwritten) {
+    ASSERT_TRUE(SaveLevel(5));
+    rlimit original{};
+    getrlimit(RLIMIT_NOFILE, &original);
+    // Leaves no descriptor for the file.
+    const rlimit none{0, original.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+    const int level = LevelAfterRestart();
+    setrlimit(RLIMIT_NOFILE, &original);
+
+    EXPECT_EQ(level, 0);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Too many open files")));
+    ExpectFailedSave("it did not load");
+    EXPECT_EQ(LevelAfterRestart(), 5);
+    EXPECT_TRUE(SaveLevel(6));
+}
+
+TEST_F(SaveStore, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
+    ASSERT_TRUE(SaveLevel(1));
+
+    fs::create_directory(draft); // opening fails
+    ExpectFailedSave("Is a directory");
+    fs::remove(draft);
+
+    fs::create_symlink("/dev/full", draft); // writing fails
+    ExpectFailedSave("No space left on device");
+
+    {
+        const FileSizeLimit limit(100); // writing stops halfway
+        ExpectFailedSave("File too large");
+    }
+
+    fs::create_symlink("/dev/null", draft); // syncing fails
+    ExpectFailedSave("Invalid argument");
+
+    folder.Write("full/kept", "old"); // renaming fails
+    EXPECT_THROW(DurableFile::Replace(folder.Path() / "full", "new"), std::system_error);
+    EXPECT_EQ(folder.Read("full/kept"), "old");
+
+    EXPECT_FALSE(fs::exists(draft));
+    EXPECT_EQ(LevelAfterRestart(), 1);
+    EXPECT_TRUE(SaveLevel(3));
+    EXPECT_EQ(LevelAfterRestart(), 3);
+}
+
+TEST_F(SaveStore, MakesAMissingFolderAndReportsOneThatCannotBeMade) {
+    folder.Write("obstacle", "");
+    Engine::DataFolder::Set(folder.Path() / "obstacle" / "game");
+    ExpectFailedSave("Not a directory");
+
+    fs::remove(folder.Path() / "obstacle");
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(LevelAfterRestart(), 2);
+}
+
+/// Saves ever higher levels, and sends each one down the pipe before it begins on it.
+[[noreturn]] void SaveUntilKilled(int pipe) {
+    for (int level = GetInt("level", 0) + 1;; ++level) {
+        SetInt("level", level);
+        if (write(pipe, &level, sizeof level) != sizeof level || !Save()) {
+            _exit(1);
+        }
+    }
+}
+
+TEST_F(SaveStore, AProcessKilledWhileSavingLeavesTheOldOrTheNewProgress) {
+    constexpr int Kills = 1000;
+    constexpr int LongestLife = 1500; // microseconds
+    ASSERT_TRUE(SaveLevel(1));
+    for (int round = 0; round < Kills; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ends[0]);
+            SaveUntilKilled(ends[1]);
+        }
+        close(ends[1]);
+
+        int begun = 0;
+        const auto readNext = [&] { return read(ends[0], &begun, sizeof begun) > 0; };
+        readNext();
+        usleep(Engine::Random::Range(0, LongestLife));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        while (readNext()) {
+        }
+        close(ends[0]);
+
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_THAT(LevelAfterRestart(), AnyOf(begun - 1, begun));
+        ASSERT_THAT(log.warnings, IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace VemorLib::DataManagement::DataManager
