@@ -40,7 +40,7 @@ void DrawFan(const Fan& fan, const Color& color, float duration, int nSteps) {
     for (int i = 0; i <= nSteps; ++i) {
         const float yaw = fan.angleOffset + stepAngle * i - fan.halfAngle;
         const Ray ray{fan.apex, Normalized(AngleAxis(yaw, Axis::Up) * fan.forward)};
-        DebugDraw::Line(ray.PointAt(fan.near), ray.PointAt(fan.far), color, duration);
+        DebugDraw::Current().Line(ray.PointAt(fan.near), ray.PointAt(fan.far), color, duration);
     }
 }
 
@@ -59,7 +59,7 @@ void DrawText(std::string_view, const Vec3&, const Color&, int) {}
 
 void DrawCross(const Vec3& pos, float radius, const Color& color, float duration) {
     for (const Vec3& arm : {-Axis::Right, Axis::Up, Axis::Forward}) {
-        DebugDraw::Line(pos + arm * radius, pos - arm * radius, color, duration);
+        DebugDraw::Current().Line(pos + arm * radius, pos - arm * radius, color, duration);
     }
 }
 
@@ -87,7 +87,7 @@ void DrawCube(const Vec3& center, const Vec3& size, const Quat& rot, const Color
               float duration) {
     const Mat4 toWorld = Trs(center, rot, size);
     for (const auto& [from, to] : CubeEdges) {
-        DebugDraw::Line(TransformPoint(toWorld, CubeLocalPoints[from]),
+        DebugDraw::Current().Line(TransformPoint(toWorld, CubeLocalPoints[from]),
                         TransformPoint(toWorld, CubeLocalPoints[to]), color, duration);
     }
 }
@@ -99,7 +99,7 @@ void DrawCircleOnPlane(const Vec3& center, const Vec3& planeNormal, float radius
         return center + AngleAxis(360.0f / nSteps * i, planeNormal) * spoke;
     };
     for (int i = 0; i < nSteps; ++i) {
-        DebugDraw::Line(corner(i), corner(i + 1), color, duration);
+        DebugDraw::Current().Line(corner(i), corner(i + 1), color, duration);
     }
 }
 

@@ -5,11 +5,11 @@
 namespace VemorLib {
 
 Vec2 VemTopRight(const Camera& camera) {
-    return camera.ViewportToWorld(Vec3(1.0f));
+    return camera.ViewportToWorldPoint(Vec3(1.0f));
 }
 
 Vec2 VemBottomLeft(const Camera& camera) {
-    return camera.ViewportToWorld(Vec3(0.0f));
+    return camera.ViewportToWorldPoint(Vec3(0.0f));
 }
 
 Vec2 VemSize(const Camera& camera) {
@@ -17,7 +17,7 @@ Vec2 VemSize(const Camera& camera) {
 }
 
 bool VemContainsPoint(const Camera& camera, const Vec2& worldPos) {
-    const Vec3 point = camera.WorldToViewport({worldPos, 0.0f});
+    const Vec3 point = camera.WorldToViewportPoint({worldPos, 0.0f});
     return point.x > 0.0f && point.x < 1.0f && point.y > 0.0f && point.y < 1.0f;
 }
 

@@ -43,7 +43,7 @@ Vec2 FingerScreenPos() {
 }
 
 Vec2 FingerWorldPos() {
-    return Camera::Main()->ScreenToWorld({FingerScreenPos(), 0.0f});
+    return Camera::Main()->ScreenToWorldPoint({FingerScreenPos(), 0.0f});
 }
 
 } // namespace VemorLib::VemInput

@@ -139,19 +139,13 @@ TEST_F(SaveStore, EveryTruncatedFileIsKeptUnderANameOfItsOwn) {
 }
 
 TEST_F(SaveStore, AFileThatCannotBeOpenedIsNeverOverwritten) {
-    ASSERT_TRUE(SaveLevel(5));
-    rlimit original{};
-    getrlimit(RLIMIT_NOFILE, &original);
-    // Leaves no descriptor for the file.
-    const rlimit none{0, original.rlim_max};
-    setrlimit(RLIMIT_NOFILE, &none);
-    const int level = LevelAfterRestart();
-    setrlimit(RLIMIT_NOFILE, &original);
-
-    EXPECT_EQ(level, 0);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Too many open files")));
+    fs::create_symlink(file, file); // unlike permissions, a loop stops every user
+    EXPECT_EQ(LevelAfterRestart(), 0);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Cannot load the save file")));
     ExpectFailedSave("it did not load");
-    EXPECT_EQ(LevelAfterRestart(), 5);
+    EXPECT_TRUE(fs::is_symlink(file));
+
+    Reset();
     EXPECT_TRUE(SaveLevel(6));
 }
 
