@@ -45,10 +45,12 @@ private:
     std::vector<TValue> valueData;
 };
 
+namespace Engine {
+
 template <class T>
 requires std::derived_from<T,
                            VemSerializedDictionary<typename T::key_type, typename T::mapped_type>>
-struct Engine::FieldCodec<T> {
+struct FieldCodec<T> {
     static void Read(T& value, const FieldSource& source) {
         source.ReadRecord(value.StoredFields());
         value.OnAfterDeserialize();
@@ -60,3 +62,5 @@ struct Engine::FieldCodec<T> {
         to.OnAfterDeserialize();
     }
 };
+
+} // namespace Engine

@@ -9,10 +9,13 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace VemorLib::DataStructures {
 namespace {
 
 using namespace testing;
+using Engine::Ref;
 
 class Tile final : public Behaviour {};
 
