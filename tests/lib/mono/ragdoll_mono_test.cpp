@@ -60,8 +60,8 @@ TEST_F(Ragdoll, StandsUntilItIsActivatedAndThenFallsInOnePiece) {
 
 TEST_F(Ragdoll, APushAboveItTipsItOver) {
     ragdoll->AutoSetup();
-    ragdoll->ActivateRagdoll({0, 4, 0}, {1, 0, 0});
-    RunSeconds(0.2f);
+    ragdoll->ActivateRagdoll({0, 4, 0}, {0.2f, 0, 0});
+    RunSeconds(0.4f);
     EXPECT_GT(PositionOf(1).x, PositionOf(0).x + 0.05f);
 }
 
