@@ -16,6 +16,11 @@ struct Shape {
         return {Kind::Sphere, Vec3(radius), {center}};
     }
 
+    /// How far the shape reaches from its centre along a direction of unit length.
+    float ReachAlong(const Vec3& direction) const;
+    /// The shortest way from the shape out to `point`; zero for a point inside.
+    Vec3 GapTo(const Vec3& point) const;
+
     /// Half the size of an axis-aligned box around the shape.
     Vec3 Extents() const;
     float Volume() const;

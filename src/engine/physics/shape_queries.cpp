@@ -19,21 +19,15 @@ struct Solvers {
     btGjkEpaPenetrationDepthSolver penetration;
 };
 
-/// The cheap answer where there is one: nearly always for a small thing passing through a box.
-std::optional<bool> GuessOverlap(const Shape& a, Shape b) {
-    b.pose = a.pose.Inverted() * b.pose;
-    const Vec3 outside = glm::max(glm::abs(b.pose.position) - a.halfSize, 0.0f);
-    if (glm::any(glm::greaterThan(outside, b.Extents()))) {
-        return false;
-    }
-    if (a.kind != Shape::Kind::Box) {
-        return std::nullopt;
-    }
-    const float innerRadius = std::min({b.halfSize.x, b.halfSize.y, b.halfSize.z});
-    if (SqrLength(outside) <= innerRadius * innerRadius) {
+/// The cheap answer where there is one: always when `b` is a sphere, and nearly always for an
+/// upright capsule that passes through something larger.
+std::optional<bool> GuessOverlap(const Shape& a, const Shape& b) {
+    const Vec3 gap = a.GapTo(b.pose.position);
+    const float distance = glm::length(gap);
+    if (distance <= std::min({b.halfSize.x, b.halfSize.y, b.halfSize.z})) {
         return true;
     }
-    return b.kind == Shape::Kind::Sphere ? std::optional(false) : std::nullopt;
+    return distance > b.ReachAlong(gap / distance) ? std::optional(false) : std::nullopt;
 }
 
 } // namespace

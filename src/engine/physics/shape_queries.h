@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// Quickest with a box as the first shape.
+/// Quickest with the smaller shape second.
 bool Overlap(const Shape& a, const Shape& b);
 
 /// Where a sphere that moves along `ray`, whose direction has unit length, first meets `target`.
