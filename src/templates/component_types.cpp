@@ -1,0 +1,19 @@
+#include "templates/component_types.h"
+
+#include "engine/scene/component_registry.h"
+#include "templates/grid/grid_serialized.h"
+#include "templates/periodic/periodic_movement_test_controller.h"
+#include "templates/periodic/periodic_serialized.h"
+#include "templates/spline/spline_walker_test.h"
+
+namespace VemorGame::Templates {
+
+void RegisterComponentTypes(ComponentRegistry& registry) {
+    registry.Add<Grid::GridSerialized, GridPositionSerialized>();
+    registry.Add<Spline::BezierSpline, Spline::SplineWalkerTest>();
+    registry.Add<PeriodicMovement::PeriodicMovementTestController,
+                 PeriodicMovement::PeriodicRotationSerialized,
+                 PeriodicMovement::PeriodicTranslateSerialized>();
+}
+
+} // namespace VemorGame::Templates

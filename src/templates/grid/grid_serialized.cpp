@@ -1,0 +1,46 @@
+#include "templates/grid/grid_serialized.h"
+
+#include "bridge/binding/game_object_entity.h"
+
+namespace VemorGame::Templates::Grid {
+
+Vec3 GridSerialized::SnapPosition(const Vec3& pos) const {
+    GridComp placed = grid;
+    if (!placed.transform) {
+        placed.transform = GetTransform();
+    }
+    return placed.SnapWorldPos(pos);
+}
+
+void GridSerialized::Describe(Fields& fields) {
+    SerializedComponent::Describe(fields);
+    fields("grid", grid);
+}
+
+void GridSerialized::OnValidate() {
+    if (grid.sizeX < 0 || grid.sizeZ < 0) {
+        throw ArgumentError("a grid's size must not be negative");
+    }
+}
+
+void GridSerialized::AddComponent(Entity entity, World&) {
+    const std::vector<Entity> column(static_cast<std::size_t>(grid.sizeZ), Entity::Null);
+    GridComp& comp = entity.AddComponent<GridComp>();
+    comp = grid;
+    comp.cells.assign(static_cast<std::size_t>(grid.sizeX), column);
+    comp.transform = GetTransform();
+}
+
+} // namespace VemorGame::Templates::Grid
+
+using namespace VemorGame::Templates;
+
+void GridPositionSerialized::Describe(Fields& fields) {
+    SerializedComponent::Describe(fields);
+    fields("owner", owner);
+}
+
+void GridPositionSerialized::AddComponent(Entity entity, World&) {
+    const Entity grid = owner->Owner().GetComponent<GameObjectEntity>()->entity;
+    entity.AddComponent<Grid::GridPositionComp>() = {.grid = grid};
+}

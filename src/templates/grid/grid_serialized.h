@@ -1,0 +1,33 @@
+#pragma once
+
+#include "bridge/binding/serialized_component.h"
+#include "templates/grid/grid_comp.h"
+
+namespace VemorGame::Templates::Grid {
+
+/// Makes its object a grid whose cells are all empty.
+class GridSerialized final : public SerializedComponent {
+public:
+    GridComp grid{.sizeX = 5, .sizeZ = 5, .cellSize = {1.0f, 1.0f}};
+
+    /// The nearest cell's centre in the world, before or after the conversion. The grid lies in the
+    /// authored `transform` or, without one, in this object's.
+    Vec3 SnapPosition(const Vec3& pos) const;
+
+    void Describe(Fields& fields) override;
+    void OnValidate() override;
+    void AddComponent(Entity entity, World& world) override;
+};
+
+} // namespace VemorGame::Templates::Grid
+
+/// Makes its object a member of a grid, which GridSystem then puts on a cell.
+class GridPositionSerialized final : public Vemor::VemorEcsEngineIntegration::SerializedComponent {
+public:
+    Engine::Ref<VemorGame::Templates::Grid::GridSerialized> owner;
+
+    void Test() {}
+
+    void Describe(Engine::Fields& fields) override;
+    void AddComponent(Vemor::Ecs::Entity entity, Vemor::Ecs::World& world) override;
+};

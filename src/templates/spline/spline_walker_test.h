@@ -1,0 +1,22 @@
+#pragma once
+
+#include "templates/spline/bezier_spline.h"
+
+namespace VemorGame::Templates::Spline {
+
+/// Draws a walk along a spline in equal steps, as gizmos, and logs any step that jumps.
+class SplineWalkerTest final : public Behaviour {
+public:
+    Ref<BezierSpline> bezierSpline;
+    int nSteps = 0;
+    int currentStep = 0; // is marked in green
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnDrawGizmos() override;
+
+private:
+    float StepLength() const;
+};
+
+} // namespace VemorGame::Templates::Spline
