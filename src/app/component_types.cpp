@@ -3,6 +3,7 @@
 #include "bridge/component_types.h"
 #include "ecs/component_types.h"
 #include "lib/component_types.h"
+#include "templates/component_types.h"
 #include "tween/component_types.h"
 
 namespace App {
@@ -12,6 +13,7 @@ void RegisterComponentTypes(Engine::ComponentRegistry& registry) {
     VemorLib::RegisterComponentTypes(registry);
     Vemor::VemorEcsEngineIntegration::RegisterComponentTypes(registry);
     Vemor::Tween::RegisterComponentTypes(registry);
+    VemorGame::Templates::RegisterComponentTypes(registry);
 }
 
 } // namespace App
