@@ -2,6 +2,7 @@
 
 #include "bridge/component_types.h"
 #include "ecs/component_types.h"
+#include "game/component_types.h"
 #include "lib/component_types.h"
 #include "templates/component_types.h"
 #include "tween/component_types.h"
@@ -13,6 +14,7 @@ void RegisterComponentTypes(Engine::ComponentRegistry& registry) {
     VemorLib::RegisterComponentTypes(registry);
     Vemor::VemorEcsEngineIntegration::RegisterComponentTypes(registry);
     Vemor::Tween::RegisterComponentTypes(registry);
+    VemorGame::RegisterComponentTypes(registry);
     VemorGame::Templates::RegisterComponentTypes(registry);
 }
 

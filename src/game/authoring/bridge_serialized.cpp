@@ -1,0 +1,16 @@
+#include "game/authoring/bridge_serialized.h"
+
+#include "game/components/bridge_comps.h"
+
+namespace VemorGame::SerializedComponents {
+
+void BridgeSerialized::Describe(Fields& fields) {
+    SerializedComponent::Describe(fields);
+    fields("lineRenderer", lineRenderer);
+}
+
+void BridgeSerialized::AddComponent(Entity entity, World&) {
+    entity.AddComponent<BridgeComp>() = {.lineRenderer = lineRenderer};
+}
+
+} // namespace VemorGame::SerializedComponents

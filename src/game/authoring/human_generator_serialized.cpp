@@ -1,0 +1,78 @@
+#include "game/authoring/human_generator_serialized.h"
+
+#include "engine/render/debug_draw.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/shared/constants.h"
+#include "lib/debug/vem_debug.h"
+
+#include <algorithm>
+
+namespace VemorGame::SerializedComponents {
+
+using Constants::UnitHeight;
+using Constants::UnitRadius;
+
+float HumanGeneratorSerialized::Radius() const {
+    const float ringsOutsideTheFirst = static_cast<float>(radius) - 1.0f;
+    return CircleFormation::InnermostRingRadius + ringsOutsideTheFirst * 2.0f * UnitRadius +
+           UnitRadius;
+}
+
+void HumanGeneratorSerialized::Describe(Fields& fields) {
+    SerializedComponent::Describe(fields);
+    fields("radius", radius);
+    fields("maxHeight", maxHeight);
+    fields("side", type); // in a file, "type" names the component class
+    fields("groundTransform", groundTransform);
+    fields("platformTransform", platformTransform);
+    fields("colorMeshRenderers", colorMeshRenderers);
+    fields("flagPrefab", flagPrefab);
+    fields("polePrefabs", polePrefabs);
+    fields("nHumans", nHumans);
+}
+
+void HumanGeneratorSerialized::OnDrawGizmos() {
+    constexpr Color SideColors[] = {Colors::Blue, Colors::Red, Colors::Grey};
+    constexpr float AboveTheGround = 0.01f;
+    const Color color = At(SideColors, static_cast<int>(type));
+    const Vec3 position = GetTransform().Position();
+    VemDebug::DrawCircleOnXZ(position + Axis::Up * AboveTheGround, Radius(), color);
+    DebugDraw::Current().Line(position, position + Axis::Up * static_cast<float>(maxHeight), color);
+}
+
+void HumanGeneratorSerialized::AddComponent(Entity entity, World&) {
+    BuildPole();
+    const Ref<Object> flag = Stack(flagPrefab, std::max(0, maxHeight));
+    entity.AddComponent<HumanGeneratorComp>() = {
+        .pos = GetTransform().Position(),
+        .formation = CircleFormation(radius, maxHeight, UnitRadius, UnitHeight),
+        .type = type,
+        .radius = Radius(),
+        .nHumans = nHumans,
+        .groundTransform = groundTransform,
+        .colorMeshRenderers = colorMeshRenderers,
+        .flagMeshRenderer = flag->GetComponentInChildren<SkinnedMeshRenderer>(),
+    };
+}
+
+void HumanGeneratorSerialized::BuildPole() {
+    if (maxHeight > 0 && polePrefabs.empty()) {
+        throw InvalidOperationError("a generator with a pole needs polePrefabs");
+    }
+    for (int level = 0; level < maxHeight; ++level) {
+        const Ref<Object> segment = Stack(polePrefabs[level % Count(polePrefabs)], level);
+        if (level % 2 == 0) {
+            colorMeshRenderers.push_back(segment->GetComponentInChildren<MeshRenderer>());
+        }
+    }
+}
+
+Ref<Object> HumanGeneratorSerialized::Stack(Template part, int level) const {
+    const Ref<Object> placed = Scene::Current().Instantiate(part, GetTransform());
+    placed->GetTransform().SetLocalPosition(Axis::Up * (static_cast<float>(level) * UnitHeight));
+    return placed;
+}
+
+} // namespace VemorGame::SerializedComponents

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "bridge/binding/serialized_component.h"
+#include "game/components/human_generator_comp.h"
+
+namespace VemorGame::SerializedComponents {
+
+/// A tower. Its conversion stacks the pole and puts the flag on top.
+class HumanGeneratorSerialized final : public SerializedComponent {
+public:
+    int radius = 0;    // rings of humans
+    int maxHeight = 0; // layers of humans, and pole segments
+    HumanInfo::Type type = HumanInfo::Type::Player;
+    Ref<Transform> groundTransform;
+    Ref<Transform> platformTransform;
+    std::vector<Ref<MeshRenderer>> colorMeshRenderers; // parts that show the owner
+    Template flagPrefab;
+    std::vector<Template> polePrefabs; // used in turn; every second segment shows the owner
+    int nHumans = 0;
+
+    /// In world units: to the outer edge of the outermost ring.
+    float Radius() const;
+
+    void Describe(Fields& fields) override;
+    void OnDrawGizmos() override;
+    void AddComponent(Entity entity, World& world) override;
+
+private:
+    void BuildPole();
+    Ref<Object> Stack(Template part, int level) const;
+};
+
+} // namespace VemorGame::SerializedComponents

@@ -1,0 +1,20 @@
+#include "game/authoring/multiplication_serialized.h"
+
+#include "game/components/multiplication_comps.h"
+
+#include <fmt/core.h>
+
+namespace VemorGame::SerializedComponents {
+
+void MultiplicationSerialized::Describe(Fields& fields) {
+    SerializedComponent::Describe(fields);
+    fields("numberText", numberText);
+    fields("multiplier", multiplier);
+}
+
+void MultiplicationSerialized::AddComponent(Entity entity, World&) {
+    numberText->text = fmt::format("x{0}", multiplier);
+    entity.AddComponent<MultiplicationComp>() = {multiplier};
+}
+
+} // namespace VemorGame::SerializedComponents

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/math/ray.h"
+#include "game/names.h"
+
+namespace VemorGame::Components {
+
+/// The pointer in this frame. A press and a release within one frame show as the release alone.
+struct RawInputComp {
+    bool isFingerDown = false;
+    bool isFingerDownThisFrame = false;
+    bool isFingerUpThisFrame = false;
+    bool isOnUI = false;
+    Vec3 mouseScreenPos{}; // pixels
+
+    // The first three again, for presses that did not start over the UI.
+    bool isFingerDownNoUI = false;
+    bool isFingerDownThisFrameNoUI = false;
+    bool isFingerUpThisFrameNoUI = false;
+
+    /// The main camera's ray through the pointer.
+    Ray InputRay() const;
+
+    // Where that ray crosses an axis-aligned plane.
+    Vec3 InputRayAtX(float x) const;
+    Vec3 InputRayAtY(float y) const;
+    Vec3 InputRayAtZ(float z) const;
+};
+
+} // namespace VemorGame::Components

@@ -1,0 +1,71 @@
+#include "game/level/level_controller.h"
+
+#include "bridge/level/level_loading_system.h"
+#include "bridge/systems/call_later_system.h"
+#include "bridge/systems/collision_system.h"
+#include "bridge/systems/destroy_system.h"
+#include "bridge/systems/trigger_system.h"
+#include "engine/render/debug_draw.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
+#include "game/shared/constants.h"
+#include "game/systems/ai_system.h"
+#include "game/systems/animation_mesh_system.h"
+#include "game/systems/bridge_system.h"
+#include "game/systems/human_generator_system.h"
+#include "game/systems/input_system.h"
+#include "game/systems/kill_system.h"
+#include "game/systems/level_state_system.h"
+#include "game/systems/multiplication_system.h"
+#include "game/systems/path_follower_system.h"
+#include "game/systems/prototype_system.h"
+#include "game/systems/raw_input_system.h"
+#include "game/ui/game_ui_system.h"
+#include "game/ui/ui_event_system.h"
+#include "tween/tween_system.h"
+
+namespace VemorGame {
+
+void LevelController::AddSystems() {
+    using Constants::GameSystemGroup;
+    using Constants::GenericSystemGroup;
+    systemManager.AddSystem<LevelLoadingSystem>(GenericSystemGroup);
+    systemManager.AddSystem<GameUISystem>(GenericSystemGroup);
+    systemManager.AddSystem<CallLaterSystem>(GenericSystemGroup);
+    systemManager.AddSystem<RawInputSystem>(GenericSystemGroup);
+    systemManager.AddSystem<InputSystem>(GameSystemGroup);
+    systemManager.AddSystem<AiSystem>(GameSystemGroup);
+    systemManager.AddSystem<BridgeSystem>(GenericSystemGroup);
+    systemManager.AddSystem<HumanGeneratorSystem>(GenericSystemGroup);
+    systemManager.AddSystem<PathFollowerSystem>(GenericSystemGroup);
+    systemManager.AddSystem<MultiplicationSystem>(GenericSystemGroup);
+    systemManager.AddSystem<KillSystem>(GenericSystemGroup);
+    systemManager.AddSystem<LevelStateSystem>(GenericSystemGroup);
+    systemManager.AddSystem<AnimationMeshSystem>(GenericSystemGroup);
+    systemManager.AddSystem<CollisionSystem>(GenericSystemGroup);
+    systemManager.AddSystem<TriggerSystem>(GenericSystemGroup);
+    systemManager.AddSystem<TweenSystem>(GenericSystemGroup);
+    systemManager.AddSystem<DestroySystem>(GenericSystemGroup);
+    systemManager.AddSystem<PrototypeSystem>(GenericSystemGroup);
+    systemManager.AddSystem<UIEventSystem>(GenericSystemGroup);
+}
+
+void LevelController::OnInject() {
+    const Scene& scene = Scene::Current();
+    const Ref<LevelSettingsMono> authored = scene.FindFirst<LevelSettingsMono>();
+    systemManager.Inject(authored ? authored->levelSettings : defaultSettings);
+    systemManager.Inject(levelState);
+    systemManager.Inject(prefabReferences);
+    systemManager.Inject(scene.FindFirst<AnimationMeshGenerator>());
+}
+
+void LevelController::Describe(Fields& fields) {
+    fields("prefabReferences", prefabReferences);
+}
+
+void LevelController::OnDrawGizmos() {
+    constexpr Vec3 ArenaSize{Constants::LevelWidth, 0.1f, Constants::LevelLength};
+    DebugDraw::Current().WireCube(Vec3{}, ArenaSize, Colors::Green);
+}
+
+} // namespace VemorGame

@@ -1,0 +1,91 @@
+#include "game/scene/custom_scene_manager.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/checked_index.h"
+#include "engine/math/random.h"
+#include "engine/scene/scene.h"
+#include "game/scene/level_list_scriptable.h"
+#include "game/scene/scene_loader_mono.h"
+#include "game/shared/resources_path.h"
+#include "lib/save/data_manager.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace Game::CustomSceneManager {
+namespace {
+
+constexpr std::string_view LastUnlockedLevelKey = "last_unlocked_level";
+constexpr int FirstRepeatedLevel = 10; // those before it teach the game
+constexpr int ShuffleSeed = 20;        // so that every player meets the same order
+
+int NextLevel() {
+    return currentLevel == std::numeric_limits<int>::max() ? currentLevel : currentLevel + 1;
+}
+
+void ShuffleRepeatedLevels(int listLength) {
+    Random::Seed(ShuffleSeed);
+    randomLevels.resize(listLength - FirstRepeatedLevel);
+    std::iota(randomLevels.begin(), randomLevels.end(), FirstRepeatedLevel);
+    for (int& level : randomLevels) {
+        std::swap(level, randomLevels[Random::Range(0, Count(randomLevels))]);
+    }
+}
+
+int ListIndexOf(int levelNo, int listLength) {
+    if (levelNo < listLength || listLength == 0) {
+        return levelNo;
+    }
+    if (listLength <= FirstRepeatedLevel) {
+        return levelNo % listLength;
+    }
+    if (randomLevels.empty()) {
+        ShuffleRepeatedLevels(listLength);
+    }
+    return randomLevels[levelNo % Count(randomLevels)];
+}
+
+} // namespace
+
+LevelListScriptable LoadLevelList() {
+    return AssetStore::Current().LoadRecord<LevelListScriptable>(ResourcesPath::DefLevelList);
+}
+
+int LastUnlockedLevel() {
+    return DataManager::GetInt(LastUnlockedLevelKey, 0);
+}
+
+void SetLastUnlockedLevel(int value) {
+    DataManager::SetInt(LastUnlockedLevelKey, value);
+}
+
+void LevelComplete() {
+    SetLastUnlockedLevel(std::max(LastUnlockedLevel(), NextLevel()));
+    DataManager::Save();
+}
+
+void LoadNextLevel() {
+    LoadLevelScene(NextLevel());
+}
+
+void RestartLevel() {
+    LoadLevelScene(currentLevel);
+}
+
+void LoadLastUnlockedLevel() {
+    LoadLevelScene(LastUnlockedLevel());
+}
+
+void LoadLevelScene(int levelNo) {
+    currentLevel = std::max(0, levelNo);
+    const LevelListScriptable list = LoadLevelList();
+    LoadScene(At(list.levels, ListIndexOf(currentLevel, Count(list.levels))).ScenePath());
+}
+
+void LoadScene(std::string sceneName) {
+    const Ref<Object> loader = Scene::Current().CreateObject("SceneLoader");
+    loader->AddComponent<SceneLoaderMono>()->sceneName = std::move(sceneName);
+}
+
+} // namespace Game::CustomSceneManager

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/names.h"
+
+#include <string>
+#include <vector>
+
+namespace Game {
+struct LevelListScriptable;
+}
+
+/// The order of the levels and the player's progress through them. Levels count from 0 and never
+/// run out: past the list's end, all but its first ten come round again in one shuffled order.
+namespace Game::CustomSceneManager {
+
+/// The level being played, also past the list's end; -1 before the first.
+inline int currentLevel = -1;
+
+/// The shuffled list indices. Empty until first needed, then fixed for the rest of the run.
+inline std::vector<int> randomLevels;
+
+LevelListScriptable LoadLevelList();
+
+int LastUnlockedLevel();
+/// Changes the store without saving it.
+void SetLastUnlockedLevel(int value);
+
+/// Unlocks the level after the current one, unless a later one is, and saves.
+void LevelComplete();
+
+void LoadNextLevel();
+void RestartLevel();
+void LoadLastUnlockedLevel();
+
+/// A number below 0 plays level 0.
+void LoadLevelScene(int levelNo);
+
+/// The scene replaces the current one a few frames later, behind the loading popup.
+void LoadScene(std::string sceneName);
+
+} // namespace Game::CustomSceneManager

@@ -1,0 +1,84 @@
+#include "game/shared/animation_mesh_generator.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/checked_index.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+namespace VemorGame::Mono {
+
+void AnimationMeshGenerator::AnimationMeshes::Describe(Fields& fields) {
+    fields("nSample", nSample);
+    fields("animator", animator);
+    fields("skinnedMeshRenderer", skinnedMeshRenderer);
+    fields("animationStateName", animationStateName);
+}
+
+void AnimationMeshGenerator::Describe(Fields& fields) {
+    fields("animations", animations);
+}
+
+int AnimationMeshGenerator::GetMesh(int animIdx, float nTime, std::span<Asset<Mesh>> buffer) const {
+    const AnimationMeshes& animation = At(animations, animIdx);
+    const int frames = animation.nGenerated;
+    if (frames == 0) {
+        return 0;
+    }
+    const int frame =
+        std::clamp(static_cast<int>(static_cast<float>(frames) * nTime), 0, frames - 1);
+    for (int j = 0; j < animation.nSubMesh; ++j) {
+        At(buffer, j) = animation.meshes[j + frame * animation.nSubMesh];
+    }
+    return animation.nSubMesh;
+}
+
+void AnimationMeshGenerator::OnStart() {
+    StartRoutine(Bake());
+}
+
+Routine AnimationMeshGenerator::Bake() {
+    for (AnimationMeshes& animation : animations) {
+        animation.animator->speed = 0.0f;
+        animation.nSubMesh = Count(animation.skinnedMeshRenderer);
+    }
+    co_await NextFrame{};
+
+    for (bool incomplete = true; incomplete;) {
+        incomplete = PoseNextFrames();
+        co_await NextFrame{}; // the animators pose the models meanwhile
+        BakePosedFrames();
+    }
+
+    for (const AnimationMeshes& animation : animations) {
+        Scene::Current().Destroy(animation.animator->Owner());
+    }
+}
+
+bool AnimationMeshGenerator::PoseNextFrames() {
+    bool posedAny = false;
+    for (const AnimationMeshes& animation : animations) {
+        if (animation.nGenerated < animation.nSample) {
+            const float time =
+                static_cast<float>(animation.nGenerated) / static_cast<float>(animation.nSample);
+            animation.animator->Play(animation.animationStateName, 0, time);
+            posedAny = true;
+        }
+    }
+    return posedAny;
+}
+
+void AnimationMeshGenerator::BakePosedFrames() {
+    for (AnimationMeshes& animation : animations) {
+        if (animation.nGenerated < animation.nSample) {
+            for (Ref<SkinnedMeshRenderer> renderer : animation.skinnedMeshRenderer) {
+                animation.meshes.push_back(renderer->BakeMesh());
+            }
+            ++animation.nGenerated;
+        }
+    }
+}
+
+} // namespace VemorGame::Mono

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/checked_index.h"
+#include "game/shared/human_info.h"
+
+namespace VemorGame::Mono {
+
+/// The templates and materials that a level's systems share.
+class PrefabReferences final : public Behaviour {
+public:
+    Template levelCompletePopupPrefab;
+    Template levelFailedPopupPrefab;
+    Asset<Material> humanBaseMaterial; // of the part of a human that looks alike on every side
+    std::vector<HumanInfo> humans;     // by HumanInfo::Type
+    Template bridgeEntityPrefab;
+    Template bridgeHitEffectPrefab;
+
+    const HumanInfo& Side(HumanInfo::Type type) const { return At(humans, static_cast<int>(type)); }
+
+    void Describe(Fields& fields) override;
+};
+
+} // namespace VemorGame::Mono

@@ -1,0 +1,175 @@
+#include "game/ui/game_ui_system.h"
+
+#include "bridge/binding/game_object_entity.h"
+#include "bridge/components/destroy_comps.h"
+#include "easing/easing.h"
+#include "engine/animation/animator.h"
+#include "engine/core/frame_time.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_text.h"
+#include "game/scene/custom_scene_manager.h"
+#include "game/services/vibration_manager.h"
+#include "game/shared/constants.h"
+#include "lib/save/data_manager.h"
+
+#include <fmt/core.h>
+
+namespace VemorGame::UI {
+namespace {
+
+constexpr std::string_view SoundKey = "SoundOn";
+constexpr float KnobMoveDuration = 0.15f;    // seconds
+constexpr float ClosedChildLifeTime = 0.45f; // seconds; they go just ahead of their root
+
+void StartFlip(Entity entity, ToggleComp& toggle) {
+    toggle.enabled = !toggle.enabled;
+    entity.AddComponent<ToggleAnimComp>().timer = Timer(KnobMoveDuration);
+}
+
+void PlaceKnob(const ToggleComp& toggle, float progress) {
+    const float halfKnob = toggle.knob->SizeDelta().x * 0.5f;
+    const Vec2 onEnd(-halfKnob, 0.0f);
+    const Vec2 offEnd(halfKnob - toggle.knobContainer->SizeDelta().x, 0.0f);
+    const float eased = Easing::SmoothStart2(progress);
+    toggle.knob->SetAnchoredPosition(toggle.enabled ? Lerp(offEnd, onEnd, eased)
+                                                    : Lerp(onEnd, offEnd, eased));
+}
+
+void FinishFlip(Entity entity, const ToggleComp& toggle) {
+    toggle.barImage->color = toggle.enabled ? toggle.barActiveColor : toggle.barInactiveColor;
+    toggle.knobImage->sprite = toggle.enabled ? toggle.knobActiveSprite : toggle.knobInactiveSprite;
+    entity.RemoveComponent<ToggleAnimComp>();
+    entity.AddComponent<ToggleChangedComp>().enabled = toggle.enabled;
+}
+
+template <class Role>
+void ClickTogglesThatDiffer(Filter<Role, ToggleComp>& toggles, bool (*setting)()) {
+    for (int i : toggles) {
+        if (toggles.Get2(i).enabled != setting()) {
+            toggles.GetEntity(i).template AddComponent<ButtonClickedComp>();
+        }
+    }
+}
+
+} // namespace
+
+bool GameUISystem::SoundOn() {
+    return DataManager::GetBool(SoundKey, true);
+}
+
+void GameUISystem::SetSoundOn(bool value) {
+    DataManager::SetBool(SoundKey, value);
+}
+
+void GameUISystem::Awake() {
+    for (int i : *levelNoFilter) {
+        levelNoFilter->Get2(i).text->text =
+            fmt::format("#{0}", Game::CustomSceneManager::currentLevel);
+    }
+}
+
+void GameUISystem::Update() {
+    for ([[maybe_unused]] int i : *restartButtonClickedFilter) {
+        Game::CustomSceneManager::RestartLevel();
+    }
+    for ([[maybe_unused]] int i : *continueButtonClickedFilter) {
+        Game::CustomSceneManager::LoadNextLevel();
+    }
+    for (int i : *openPopupButtonClickedFilter) {
+        OpenPopup(openPopupButtonClickedFilter->Get1(i).popupPrefab);
+    }
+    for (int i : *closePopupFilter) {
+        ClosePopup(closePopupFilter->GetEntity(i));
+    }
+    for (int i : *toggleClickedFilter) { // after the popups, which click toggles as they open
+        StartFlip(toggleClickedFilter->GetEntity(i), toggleClickedFilter->Get1(i));
+    }
+    HandleToggles();
+}
+
+void GameUISystem::OpenPopup(Template popupPrefab) {
+    if (popupCounter++ == 0) {
+        SetGameRunning(false);
+    }
+    ++popupsOpened;
+
+    const Ref<Object> popup = Scene::Current().Instantiate(popupPrefab);
+    const auto bindings = popup->GetComponentsInChildren<GameObjectEntity>();
+    std::vector<Entity> entities(bindings.size());
+    GameObjectEntity::CreateEntityRecursive(*world, bindings, entities);
+
+    PopupComp& root = At(entities, 0).GetComponent<PopupComp>();
+    for (Entity child : std::span(entities).subspan(1)) {
+        root.childEntities.push_back(child);
+        if (child.HasComponent<AnimatorComp>()) {
+            child.GetComponent<AnimatorComp>().animator->Play(OpenAnim);
+        }
+    }
+    UpdateSettingUI();
+}
+
+void GameUISystem::ClosePopup(Entity root) {
+    if (--popupCounter == 0) {
+        CallLater(CloseAnimDuration, [this, openedBefore = popupsOpened] {
+            if (popupsOpened == openedBefore) { // or else the newer popup's closing resumes
+                SetGameRunning(true);
+            }
+        });
+    }
+
+    root.GetComponent<AnimatorComp>().animator->Play(CloseAnim);
+    for (Entity child : root.GetComponent<PopupComp>().childEntities) {
+        if (child.IsAlive()) {
+            child.RemoveComponent<ButtonComp>();
+            child.AddComponent<DestroyLaterComp>().lifeTime = ClosedChildLifeTime;
+        }
+    }
+    root.AddComponent<DestroyLaterComp>().lifeTime = CloseAnimDuration;
+    root.RemoveComponent<ButtonComp>();
+}
+
+void GameUISystem::SetGameRunning(bool running) {
+    Physics::Current().SetAutoSimulation(running);
+    if (running) {
+        manager->EnableSystems(Constants::GameSystemGroup);
+    } else {
+        manager->DisableSystems(Constants::GameSystemGroup);
+    }
+}
+
+void GameUISystem::UpdateSettingUI() {
+    ClickTogglesThatDiffer(*vibrationToggleFilter, VibrationManager::VibrationOn);
+    ClickTogglesThatDiffer(*soundToggleFilter, SoundOn);
+}
+
+void GameUISystem::HandleToggles() {
+    StoreChangedSettings();
+    for (int i : *toggleAnimFilter) {
+        const ToggleComp& toggle = toggleAnimFilter->Get1(i);
+        Timer& timer = toggleAnimFilter->Get2(i).timer;
+        timer.Update(Time::Delta());
+        PlaceKnob(toggle, timer.NormalizedTime());
+        if (timer.Done()) {
+            FinishFlip(toggleAnimFilter->GetEntity(i), toggle);
+        }
+    }
+}
+
+void GameUISystem::StoreChangedSettings() {
+    for (int i : *vibrationChangedFilter) {
+        VibrationManager::SetVibrationOn(vibrationChangedFilter->Get2(i).enabled);
+        DataManager::Save();
+    }
+    for (int i : *soundChangedFilter) {
+        SetSoundOn(soundChangedFilter->Get2(i).enabled);
+        DataManager::Save();
+    }
+    for (int i : *toggleChangedEventFilter) {
+        toggleChangedEventFilter->GetEntity(i).RemoveComponent<ToggleChangedComp>();
+    }
+}
+
+} // namespace VemorGame::UI

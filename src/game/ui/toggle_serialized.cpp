@@ -1,0 +1,35 @@
+#include "game/ui/toggle_serialized.h"
+
+#include "engine/assets/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace VemorGame::UI {
+
+void ToggleSerialized::Describe(Fields& fields) {
+    SerializedComponent::Describe(fields);
+    fields("knob", knob);
+    fields("knobContainer", knobContainer);
+    fields("barImage", barImage);
+    fields("barActiveColor", barActiveColor);
+    fields("barInactiveColor", barInactiveColor);
+    fields("knobImage", knobImage);
+    fields("knobActiveSprite", knobActiveSprite);
+    fields("knobInactiveSprite", knobInactiveSprite);
+}
+
+void ToggleSerialized::AddComponent(Entity entity, World&) {
+    entity.AddComponent<ToggleComp>() = {
+        .enabled = true,
+        .knob = knob,
+        .knobContainer = knobContainer,
+        .barImage = barImage,
+        .barActiveColor = barActiveColor,
+        .barInactiveColor = barInactiveColor,
+        .knobImage = knobImage,
+        .knobActiveSprite = knobActiveSprite,
+        .knobInactiveSprite = knobInactiveSprite,
+    };
+}
+
+} // namespace VemorGame::UI

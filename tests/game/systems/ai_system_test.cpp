@@ -1,0 +1,90 @@
+#include "engine/navigation/navigation.h"
+#include "game/components/bridge_comps.h"
+#include "game/harness/game_test.h"
+
+#include <gmock/gmock.h>
+
+namespace VemorGame {
+namespace {
+
+using enum Side;
+
+constexpr int FirstLevelAtFullPace = 31;
+
+class OpponentTest : public GameTest {
+protected:
+    int Decisions() const { return TimesLogged("Decision Time"); }
+
+    float SecondsToNextDecision() {
+        const int before = Decisions();
+        int frames = 0;
+        EXPECT_TRUE(RunUntil([&] { return ++frames, Decisions() > before; }));
+        return static_cast<float>(frames) * Runtime::SteadyDelta;
+    }
+};
+
+TEST_F(OpponentTest, ItIsSlowedInTheEarlyLevelsAndARestartDoesNotSlowItAgain) {
+    struct Case {
+        int level;
+        float authored;
+        float actual;
+    };
+    for (const auto& [level, authored, actual] : {Case{0, 2, 6}, Case{30, 4, 8}, Case{31, 4, 4}}) {
+        SCOPED_TRACE(level);
+        Start({.towers = {{Player, {0, -8}, 6}, {Enemy, {0, 8}}}, .aiInterval = authored}, level);
+        EXPECT_NEAR(SecondsToNextDecision(), actual, 0.1f);
+        ClickOn("Restart");
+        FinishLoading();
+        EXPECT_NEAR(SecondsToNextDecision(), actual, 0.1f);
+    }
+}
+
+TEST_F(OpponentTest, WhenOutnumberedItHoldsBackOnlySoLong) {
+    struct Case {
+        int playerRings;
+        int patience;
+        int attacksAtDecision;
+    };
+    for (const auto& [rings, patience, attacksAt] : {Case{1, 2, 1}, Case{2, 2, 4}, Case{2, 0, 2}}) {
+        log.infos.clear();
+        Start({.towers = {{Player, {0, -8}, 6, rings}, {Enemy, {0, 8}, 6}},
+               .aiInterval = 1,
+               .forceToAttackTurn = patience},
+              FirstLevelAtFullPace);
+        ASSERT_TRUE(RunUntil([&] { return CountOf<BridgeComp>() == 1; }));
+        EXPECT_EQ(Decisions(), attacksAt);
+    }
+}
+
+TEST_F(OpponentTest, ItsRoutesGoRoundOtherTowers) {
+    Start({.towers = {{Player, {0, -10}}, {Enemy, {0, 10}, 6}, {Enemy, {0, 0}, 0, 4}},
+           .aiInterval = 0.1f},
+          FirstLevelAtFullPace);
+    std::shared_ptr<const BridgePath> detour;
+    ASSERT_TRUE(RunUntil([&] {
+        for (Entity entity : EntitiesWith<BridgeComp>()) {
+            const BridgeComp& bridge = entity.GetComponent<BridgeComp>();
+            detour = bridge.path->pathLength > 15 ? bridge.path : detour;
+        }
+        return detour != nullptr;
+    }));
+    for (const Vec3& point : detour->points) {
+        EXPECT_GT(glm::length(point), Tower(2).radius);
+        EXPECT_FLOAT_EQ(point.y, -0.01f);
+    }
+}
+
+TEST_F(OpponentTest, WithoutARouteItReportsAndMakesNoBridge) {
+    Start({.towers = {{Player, {0, -8}}, {Enemy, {0, 8}, 6}}, .aiInterval = 1},
+          FirstLevelAtFullPace);
+    Navigation::Current().Bake({});
+    SecondsToNextDecision();
+    const std::vector<Entity> towers = EntitiesWith<HumanGeneratorComp>();
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre("there is no path between" + towers[1].ToString() + ", " +
+                                     towers[0].ToString()));
+    EXPECT_EQ(CountOf<BridgeComp>(), 0);
+}
+
+} // namespace
+} // namespace VemorGame

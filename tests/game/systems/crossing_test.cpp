@@ -1,0 +1,167 @@
+#include "engine/physics/collider.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/world_text.h"
+#include "game/components/animation_mesh_comp.h"
+#include "game/components/bridge_comps.h"
+#include "game/components/human_comp.h"
+#include "game/components/path_follower_comp.h"
+#include "game/harness/game_test.h"
+#include "game/level/level_controller.h"
+#include "game/systems/human_generator_system.h"
+#include "game/systems/multiplication_system.h"
+#include "support/math_matchers.h"
+
+namespace VemorGame {
+namespace {
+
+using Testing::IsNear;
+using enum Side;
+
+constexpr TowerPlan Bystander{Enemy, {-6, 12}}; // keeps the level from ending
+
+Vec3 PositionOf(Entity entity) {
+    return entity.GetComponent<TransformComp>().transform->Position();
+}
+
+class CrossingTest : public GameTest {
+protected:
+    /// Without breeding, so that every human is accounted for.
+    void StartBarren(const LevelPlan& plan) {
+        Start(plan);
+        for (const auto& system : scene.FindFirst<LevelController>()->systemManager.systems) {
+            system->active &= !dynamic_cast<HumanGeneratorSystem*>(system.get());
+        }
+    }
+
+    void Cross(int from, int to) {
+        DrawBridge(from, to);
+        ASSERT_EQ(CountOf<BridgeComp>(), 1);
+        ASSERT_TRUE(RunUntil([&] { return CountOf<BridgeComp>() == 0; }));
+        RunSeconds(1);
+    }
+};
+
+TEST_F(CrossingTest, ArrivalsJoinFallFightOrCapture) {
+    struct Case {
+        const char* name;
+        TowerPlan target;
+        Side owner;
+        int standing;
+    };
+    const Case cases[] = {
+        {"all join", {Player, {0, 6}, 3, 2}, Player, 8},
+        {"three fall", {Player, {0, 6}, 4, 1}, Player, 6},
+        {"one for one", {Enemy, {0, 6}, 9, 2}, Enemy, 4},
+        {"none left to capture", {Enemy, {0, 6}, 5, 2}, Enemy, 0},
+        {"fight, capture, join", {Natural, {0, 6}, 2, 2}, Player, 3},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        StartBarren({{{Player, {0, -6}, 5}, each.target, Bystander}});
+        Cross(0, 1);
+        EXPECT_TRUE(Tower(0).humans.empty());
+        EXPECT_EQ(Tower(1).type, each.owner);
+        EXPECT_EQ(Count(Tower(1).humans), each.standing);
+        EXPECT_EQ(CountOf<HumanComp>(), each.standing);
+        EXPECT_EQ(Tower(1).flagMeshRenderer->material,
+                  scene.FindFirst<PrefabReferences>()->Side(each.owner).generatorMaterial);
+    }
+}
+
+TEST_F(CrossingTest, HumansLeaveInPairsFromTheEndOfTheListAndRunAtTenUnitsASecond) {
+    StartBarren({{{Player, {0, -8}, 3}, {Player, {0, 8}}, Bystander}});
+    const std::vector<Entity> humans = Tower(0).humans;
+    DrawBridge(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return CountOf<PathFollowerComp>() == 3; }));
+    RunFrames();
+
+    const Vec3 left = PositionOf(humans[2]);
+    EXPECT_NEAR(left.x, -0.25f, 0.01f);
+    EXPECT_THAT(PositionOf(humans[1]), IsNear(left + Vec3(0.5f, 0, 0), 0.01f));
+    EXPECT_THAT(PositionOf(humans[0]), IsNear(left - Vec3(0, 0, 0.5f), 0.2f));
+    EXPECT_EQ(humans[0].GetComponent<AnimationMeshComp>().animationIdx, 1);
+    RunSeconds(0.5f);
+    EXPECT_THAT(PositionOf(humans[2]), IsNear(left + Vec3(0, 0, 5), 0.01f));
+
+    ASSERT_TRUE(RunUntil([&] { return CountOf<BridgeComp>() == 0; }));
+    EXPECT_EQ(Tower(1).humans.back(), humans[0]);
+    EXPECT_EQ(humans[0].GetComponent<AnimationMeshComp>().animationIdx, 0);
+}
+
+TEST_F(CrossingTest, ASurplusHumanFallsBackIntoTheSea) {
+    StartBarren({{{Player, {0, -8}, 1}, {Player, {0, 8}, 6}, Bystander}});
+    const Entity human = Tower(0).humans[0];
+    DrawBridge(0, 1);
+    Vec3 last{};
+    ASSERT_TRUE(RunUntil([&] { return !human.IsAlive() || (last = PositionOf(human), false); }));
+    EXPECT_LT(last.y, -4);
+    EXPECT_LT(last.z, 5);
+}
+
+TEST_F(CrossingTest, ASourceLostWhileItsBridgeGrowsSendsNobody) {
+    StartBarren({{{Player, {0, -8}, 5}, {Player, {0, 8}}, Bystander}});
+    DrawBridge(0, 1);
+    Tower(0).type = Enemy;
+    EXPECT_TRUE(RunUntil([&] { return CountOf<BridgeComp>() == 0; }, 0.7f));
+    EXPECT_EQ(Count(Tower(0).humans), 5);
+}
+
+TEST_F(CrossingTest, AGateClonesEachWalkerOncePerCrossing) {
+    StartBarren({{{Player, {0, -8}, 2, 3}, {Player, {0, 8}, 0, 3}, Bystander}, {{0, 0}}});
+    EXPECT_EQ(scene.FindFirst<WorldText>()->text, "x3");
+    PressAt({0, -8});
+    for (Vec2 place : {Vec2(0, 4), Vec2(0, -4), Vec2(0, 8)}) { // through the gate three times
+        DragTo(place);
+    }
+    Release();
+
+    ASSERT_TRUE(RunUntil([&] { return CountOf<PathFollowerComp>() == 8; }));
+    const std::vector<Entity> walkers = EntitiesWith<PathFollowerComp>();
+    EXPECT_NEAR(PositionOf(walkers.back()).y, 4.5f, 0.01f);
+    ASSERT_TRUE(RunUntil([&] { return CountOf<BridgeComp>() == 0; }));
+    EXPECT_EQ(Count(Tower(1).humans), 8);
+
+    Cross(1, 0);
+    EXPECT_EQ(Count(Tower(0).humans), 32);
+}
+
+TEST_F(CrossingTest, NoWalkerStepsOverAGateAtTheLongestFrame) {
+    StartBarren({{{Player, {0, -8}, 9, 3}, {Player, {0, 8}, 0, 3}, Bystander}, {{0, 0}}});
+    DrawBridge(0, 1);
+    for (int frame = 0; frame < 40; ++frame) {
+        runtime.RunFrame(0.1f);
+    }
+    EXPECT_EQ(Count(Tower(1).humans), 36);
+}
+
+TEST_F(CrossingTest, AColliderThatIsNoWalkerDoesNotStopTheCloning) {
+    StartBarren({{{Player, {0, -8}, 1, 3}, {Player, {0, 8}, 1, 3}, Bystander}, {{0, 0}}});
+    const Entity standing = Tower(1).humans[0];
+    DrawBridge(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return CountOf<TriggerEnteredEventComp>() == 1; }));
+
+    auto& entered =
+        EntitiesWith<MultiplicationComp>()[0].GetComponent<TriggerEnteredEventComp>().colliders;
+    const Object& view = standing.GetComponent<TransformComp>().transform->Owner();
+    entered.insert(entered.begin(), {nullptr, view.GetComponent<Collider>()});
+    RunFrames();
+    EXPECT_EQ(CountOf<HumanComp>(), 5);
+}
+
+TEST_F(CrossingTest, OneGateAtATimeRisesStaysAndSinks) {
+    StartBarren({{{Player, {0, -8}}, Bystander}, {{-4, 0}, {4, 0}}});
+    const Entity raised = EntitiesWith<MultiplicationSystem::RevealComp>().at(0);
+    const std::vector<Entity> gates = EntitiesWith<MultiplicationComp>();
+    const Entity sunk = gates[0] == raised ? gates[1] : gates[0];
+    for (float seconds : {1.0f, 9.9f}) {
+        RunSeconds(seconds);
+        EXPECT_EQ(PositionOf(raised).y, 0);
+        EXPECT_EQ(PositionOf(sunk).y, -5);
+    }
+    EXPECT_TRUE(RunUntil([&] { return PositionOf(raised).y == -5; }, 1.2f));
+    RunFrames(2);
+    EXPECT_EQ(CountOf<MultiplicationSystem::RevealComp>(), 1);
+}
+
+} // namespace
+} // namespace VemorGame

@@ -1,0 +1,117 @@
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "game/components/bridge_comps.h"
+#include "game/harness/game_test.h"
+#include "game/level/level_controller.h"
+#include "game/shared/constants.h"
+#include "game/shared/prefab_references.h"
+
+namespace VemorGame {
+namespace {
+
+using enum Side;
+
+class DrawingTest : public GameTest {
+protected:
+    void SetUp() override {
+        Start({{{Player, {0, -8}, 18, 2}, {Enemy, {0, 8}, 18, 2}, {Natural, {5, 0}, 6}}});
+    }
+
+    const BridgeComp& Bridge() const {
+        return EntitiesWith<BridgeComp>().at(0).GetComponent<BridgeComp>();
+    }
+    SystemManager& Manager() const { return scene.FindFirst<LevelController>()->systemManager; }
+};
+
+TEST_F(DrawingTest, TheRouteFollowsTheDragFromRimToRim) {
+    PressAt({0, -8});
+    DragTo({-5, 0});
+    EXPECT_GT(Count(Bridge().lineRenderer->points), 10);
+    EXPECT_FALSE(Bridge().path);
+    DragTo({0, 8});
+    Release();
+
+    const std::vector<Vec3>& route = Bridge().path->points;
+    EXPECT_NEAR(glm::distance(route.front(), Tower(0).pos), 1.25f + 0.1f, 0.01f);
+    EXPECT_NEAR(glm::distance(route.back(), Tower(1).pos), 1.25f, 0.001f);
+    EXPECT_NEAR(std::ranges::min(route, {}, [](Vec3 point) { return point.x; }).x, -5, 0.3f);
+    EXPECT_NEAR(glm::distance(route[20], route[21]), 0.1f, 0.001f);
+    EXPECT_EQ(Bridge().lineRenderer->points, route);
+}
+
+TEST_F(DrawingTest, ATowerInTheWayStopsTheLine) {
+    PressAt({0, -8});
+    DragTo({5, -4});
+    DragTo({5, 4});
+    EXPECT_LT(Bridge().lineRenderer->points.back().z, -0.75f);
+}
+
+TEST_F(DrawingTest, OtherGesturesLeaveNoBridge) {
+    const std::pair<const char*, std::function<void()>> gestures[] = {
+        {"from the enemy", [&] { DrawBridge(1, 0); }},
+        {"from a neutral tower", [&] { DrawBridge(2, 1); }},
+        {"a click", [&] { DrawBridge(0, 0); }},
+        {"into the sea",
+         [&] {
+             PressAt({0, -8}), DragTo({-5, 0}), Release();
+         }},
+        {"a tap within a frame",
+         [&] {
+             PointerDown(OnScreen({0, -8})), PointerUp(OnScreen({0, -8})), RunFrames();
+         }},
+    };
+    for (const auto& [name, gesture] : gestures) {
+        gesture();
+        EXPECT_EQ(CountOf<BridgeComp>(), 0) << name;
+    }
+}
+
+TEST_F(DrawingTest, APointerBeyondTheHorizonAddsNoPoints) {
+    PressAt({0, -8});
+    DragTo({-3, -3});
+    const std::vector<Vec3> drawn = Bridge().lineRenderer->points;
+    for (float height : {3e3f, 1e4f, 1e9f}) {
+        PointerMove({270, height});
+        RunFrames();
+    }
+    EXPECT_EQ(Bridge().lineRenderer->points, drawn);
+}
+
+TEST_F(DrawingTest, ADragWhoseReleaseWasMissedIsDiscarded) {
+    for (const bool pressesAgain : {false, true}) {
+        PressAt({0, -8});
+        DragTo({-3, -3});
+        const Entity abandoned = EntitiesWith<BridgeComp>().at(0);
+        Manager().DisableSystems(Constants::GameSystemGroup);
+        Release();
+
+        Manager().EnableSystems(Constants::GameSystemGroup);
+        pressesAgain ? PressAt({0, -8}) : RunFrames();
+        EXPECT_FALSE(abandoned.IsAlive());
+        EXPECT_EQ(CountOf<BridgeComp>(), pressesAgain ? 1 : 0);
+    }
+}
+
+TEST_F(DrawingTest, TheFrontSwellsAndColorsTheLineAsItGrows) {
+    DrawBridge(0, 1);
+    const Entity entity = EntitiesWith<BridgeComp>().at(0);
+    const LineRenderer& line = *Bridge().lineRenderer;
+    const Color blue = scene.FindFirst<PrefabReferences>()->Side(Player).pathColor;
+    RunSeconds(0.4f);
+
+    const float swell = 3 / Bridge().path->pathLength;
+    const float built = entity.GetComponent<BridgeGeneratorComp>().walker.totalDistance;
+    EXPECT_NEAR(built, 8.85f, 0.05f); // 25 frames from a speed of 5, gaining 75 a second
+    const float front = -2 * swell + (1 + 2 * swell) * built / Bridge().path->pathLength;
+    EXPECT_FLOAT_EQ(line.widthCurve.Evaluate(front - 0.01f), 2);
+    EXPECT_NEAR(line.widthCurve.Evaluate(front + swell), 5, 0.01f);
+    EXPECT_EQ(line.gradient.Evaluate(front + 1.4f * swell), blue);
+    EXPECT_EQ(line.gradient.Evaluate(front + 1.6f * swell), Colors::White);
+
+    ASSERT_TRUE(RunUntil([&] { return entity.HasComponent<BridgeActiveComp>(); }, 0.2f));
+    EXPECT_EQ(line.gradient.Evaluate(1), blue);
+    EXPECT_FLOAT_EQ(line.widthCurve.Evaluate(1), 2);
+}
+
+} // namespace
+} // namespace VemorGame
