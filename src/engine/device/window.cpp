@@ -13,9 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr int DepthBits = 24;
 constexpr int ColorChannelBits = 8;
-constexpr int Samples = 4;
 constexpr int UsualRefreshRate = 60;
 constexpr float MaxDisplayShare = 0.9f; // leaves room for the title bar
 
@@ -51,16 +49,14 @@ Vec2 FitToDisplay(Vec2 size) {
     return size * std::min({1.0f, room.x, room.y});
 }
 
-void RequestContext(int samples) {
+void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, ColorChannelBits);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, DepthBits);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 bool IsPressOrRelease(const DeviceEvent& event) {
@@ -74,8 +70,8 @@ class Window::Native {
 public:
     explicit Native(Kind kind) : video(PrepareVideo(kind)) {}
 
-    bool Open(Vec2 size, const char* title, Uint32 flags, int samples) {
-        RequestContext(samples);
+    bool Open(Vec2 size, const char* title, Uint32 flags) {
+        RequestContext();
         window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       static_cast<int>(size.x), static_cast<int>(size.y),
                                       flags | SDL_WINDOW_OPENGL));
@@ -117,7 +113,7 @@ Window::Window(Kind kind, Vec2 size, const char* title) : native(std::make_uniqu
 
     const Uint32 flags = isOnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
     size = isOnScreen ? FitToDisplay(size) : size;
-    if (!native->Open(size, title, flags, Samples) && !native->Open(size, title, flags, 0)) {
+    if (!native->Open(size, title, flags)) {
         Fail("cannot open a window with OpenGL ES 3.0");
     }
 

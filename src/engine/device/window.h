@@ -8,8 +8,8 @@
 namespace Engine {
 
 /// A surface with an OpenGL ES 3.0 context, which is current for as long as the window lives. It
-/// has a depth buffer, and is multisampled where the driver can do that. The Screen service must
-/// outlive it, and is kept up to date by it.
+/// holds colour only: the renderer brings its own depth buffer and antialiasing. The Screen service
+/// must outlive it, and is kept up to date by it.
 class Window {
 public:
     enum class Kind {

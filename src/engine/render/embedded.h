@@ -11,5 +11,7 @@ extern const std::string_view SurfaceVertexShader;
 extern const std::string_view SurfaceFragmentShader;
 extern const std::string_view WaterFragmentShader;
 extern const std::string_view TextFragmentShader;
+extern const std::string_view ScreenVertexShader;
+extern const std::string_view SmoothingFragmentShader;
 
 } // namespace Engine::Embedded

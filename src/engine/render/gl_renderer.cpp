@@ -6,6 +6,7 @@
 #include "engine/render/gl/debug_pass.h"
 #include "engine/render/gl/overlay_pass.h"
 #include "engine/render/gl/painter.h"
+#include "engine/render/gl/smoothing_pass.h"
 #include "engine/render/gl/world_pass.h"
 
 #include <stb_image_write.h>
@@ -15,6 +16,11 @@
 
 namespace Engine {
 namespace {
+
+void Clear(Color background) {
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
 void FlipRows(Sprite& picture) {
     const int rowBytes = picture.width * Sprite::BytesPerPixel;
@@ -29,6 +35,7 @@ void FlipRows(Sprite& picture) {
 struct GlRenderer::Passes {
     Painter painter;
     WorldPass world;
+    SmoothingPass smoothing;
     DebugPass debug;
     OverlayPass overlay;
 };
@@ -43,18 +50,19 @@ GlRenderer::GlRenderer() : passes(std::make_unique<Passes>()) {
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Draw() {
-    const Camera* camera = Camera::Main().Get();
-    const Color background = camera ? camera->background : Camera::DefaultBackground;
     const glm::ivec2 size = Screen::Current().Size();
     glViewport(0, 0, size.x, size.y);
-    glClearColor(background.r, background.g, background.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     Painter& painter = passes->painter;
     painter.BeginPicture();
-    if (camera) {
+
+    if (const Camera* camera = Camera::Main().Get()) {
+        passes->smoothing.Begin(size);
+        Clear(camera->background);
         passes->world.Draw(*camera, painter);
+        passes->smoothing.End();
         passes->debug.Draw(*camera, painter);
+    } else {
+        Clear(Camera::DefaultBackground);
     }
     passes->overlay.Draw(painter);
 }

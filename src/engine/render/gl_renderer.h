@@ -10,7 +10,7 @@ namespace Engine {
 /// Draws frames with OpenGL ES 3.0. A Window must be open for as long as it lives.
 class GlRenderer {
 public:
-    /// Of the last picture.
+    /// Of the meshes and texts in the last picture.
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;

@@ -10,10 +10,10 @@ namespace Engine {
 /// A sun whose light wraps softly round a shape, and the ambient light that it adds to. Where they
 /// sum to white, a surface shows its own colour.
 struct Daylight {
-    Vec3 sunDirection{0.5f, -0.8f, 0.35f}; // the way the light travels; of any length
+    Vec3 sunDirection{0.45f, -0.72f, 0.53f}; // the way the light travels; of any length
     Color sunColor{0.4f, 0.37f, 0.3f, 1.0f};
-    Color skyColor{0.68f, 0.7f, 0.76f, 1.0f};     // on what faces up
-    Color groundColor{0.52f, 0.57f, 0.68f, 1.0f}; // on what faces down
+    Color skyColor{0.7f, 0.72f, 0.77f, 1.0f};     // on what faces up
+    Color groundColor{0.55f, 0.59f, 0.69f, 1.0f}; // on what faces down
 };
 
 /// The light of a scene. A scene without one has the default Daylight.

@@ -34,6 +34,12 @@ void GlTexture::UploadField(std::span<const std::uint8_t> pixels, int size) cons
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
 }
 
+void GlTexture::AttachAsTarget(int width, int height) const {
+    Bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
+}
+
 void GlTexture::Bind(GLint wrap) const {
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
