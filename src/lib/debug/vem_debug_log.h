@@ -18,7 +18,7 @@ template <class T>
 std::optional<std::string> TextOf(const T& value) {
     if constexpr (std::is_null_pointer_v<T>) {
         return std::nullopt;
-    } else if constexpr (std::is_same_v<T, const char*>) {
+    } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
         return value ? std::optional<std::string>(value) : std::nullopt;
     } else if constexpr (std::is_pointer_v<T> || requires { typename T::Target; }) {
         return value ? TextOf(*value) : std::nullopt;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene.h"
 
+#include <optional>
+
 namespace VemorLib {
 namespace {
 
@@ -14,6 +16,27 @@ void ForEachChild(const Transform& transform, const auto& action) {
             action(child->Owner());
         }
     }
+}
+
+/// New values for some of a vector's coordinates.
+struct Patch {
+    std::optional<float> x, y, z;
+
+    Vec3 Over(const Vec3& old) const {
+        return {x.value_or(old.x), y.value_or(old.y), z.value_or(old.z)};
+    }
+};
+
+void PatchPosition(Transform& transform, const Patch& patch) {
+    transform.SetPosition(patch.Over(transform.Position()));
+}
+
+void PatchLocalPosition(Transform& transform, const Patch& patch) {
+    transform.SetLocalPosition(patch.Over(transform.LocalPosition()));
+}
+
+void PatchLocalScale(Transform& transform, const Patch& patch) {
+    transform.SetLocalScale(patch.Over(transform.LocalScale()));
 }
 
 } // namespace
@@ -65,23 +88,19 @@ void VemIterateHierarchyDepthFirst(Transform& transform,
 }
 
 void VemSetX(Transform& transform, float x) {
-    const Vec3 old = transform.Position();
-    transform.SetPosition({x, old.y, old.z});
+    PatchPosition(transform, {.x = x});
 }
 
 void VemSetY(Transform& transform, float y) {
-    const Vec3 old = transform.Position();
-    transform.SetPosition({old.x, y, old.z});
+    PatchPosition(transform, {.y = y});
 }
 
 void VemSetZ(Transform& transform, float z) {
-    const Vec3 old = transform.Position();
-    transform.SetPosition({old.x, old.y, z});
+    PatchPosition(transform, {.z = z});
 }
 
 void VemSetXY(Transform& transform, float x, float y) {
-    const Vec3 old = transform.Position();
-    transform.SetPosition({x, y, old.z});
+    PatchPosition(transform, {.x = x, .y = y});
 }
 
 void VemSetXY(Transform& transform, const Vec2& pos) {
@@ -89,73 +108,59 @@ void VemSetXY(Transform& transform, const Vec2& pos) {
 }
 
 void VemSetXZ(Transform& transform, float x, float z) {
-    const Vec3 old = transform.Position();
-    transform.SetPosition({x, old.y, z});
+    PatchPosition(transform, {.x = x, .z = z});
 }
 
 void VemSetYZ(Transform& transform, float y, float z) {
-    const Vec3 old = transform.Position();
-    transform.SetPosition({old.x, y, z});
+    PatchPosition(transform, {.y = y, .z = z});
 }
 
 void VemSetLocalX(Transform& transform, float x) {
-    const Vec3 old = transform.LocalPosition();
-    transform.SetLocalPosition({x, old.y, old.z});
+    PatchLocalPosition(transform, {.x = x});
 }
 
 void VemSetLocalY(Transform& transform, float y) {
-    const Vec3 old = transform.LocalPosition();
-    transform.SetLocalPosition({old.x, y, old.z});
+    PatchLocalPosition(transform, {.y = y});
 }
 
 void VemSetLocalZ(Transform& transform, float z) {
-    const Vec3 old = transform.LocalPosition();
-    transform.SetLocalPosition({old.x, old.y, z});
+    PatchLocalPosition(transform, {.z = z});
 }
 
 void VemSetLocalXY(Transform& transform, float x, float y) {
-    const Vec3 old = transform.LocalPosition();
-    transform.SetLocalPosition({x, y, old.z});
+    PatchLocalPosition(transform, {.x = x, .y = y});
 }
 
 void VemSetLocalXZ(Transform& transform, float x, float z) {
-    const Vec3 old = transform.LocalPosition();
-    transform.SetLocalPosition({x, old.y, z});
+    PatchLocalPosition(transform, {.x = x, .z = z});
 }
 
 void VemSetLocalYZ(Transform& transform, float y, float z) {
-    const Vec3 old = transform.LocalPosition();
-    transform.SetLocalPosition({old.x, y, z});
+    PatchLocalPosition(transform, {.y = y, .z = z});
 }
 
 void VemSetLocalScaleX(Transform& transform, float x) {
-    const Vec3 old = transform.LocalScale();
-    transform.SetLocalScale({x, old.y, old.z});
+    PatchLocalScale(transform, {.x = x});
 }
 
 void VemSetLocalScaleY(Transform& transform, float y) {
-    const Vec3 old = transform.LocalScale();
-    transform.SetLocalScale({old.x, y, old.z});
+    PatchLocalScale(transform, {.y = y});
 }
 
 void VemSetLocalScaleZ(Transform& transform, float z) {
-    const Vec3 old = transform.LocalScale();
-    transform.SetLocalScale({old.x, old.y, z});
+    PatchLocalScale(transform, {.z = z});
 }
 
 void VemSetLocalScaleXY(Transform& transform, float x, float y) {
-    const Vec3 old = transform.LocalScale();
-    transform.SetLocalScale({x, y, old.z});
+    PatchLocalScale(transform, {.x = x, .y = y});
 }
 
 void VemSetLocalScaleXZ(Transform& transform, float x, float z) {
-    const Vec3 old = transform.LocalScale();
-    transform.SetLocalScale({x, old.y, z});
+    PatchLocalScale(transform, {.x = x, .z = z});
 }
 
 void VemSetLocalScaleYZ(Transform& transform, float y, float z) {
-    const Vec3 old = transform.LocalScale();
-    transform.SetLocalScale({old.x, y, z});
+    PatchLocalScale(transform, {.y = y, .z = z});
 }
 
 } // namespace VemorLib
