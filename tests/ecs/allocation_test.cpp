@@ -1,34 +1,8 @@
 #include "ecs/sample_components.h"
 #include "ecs/system.h"
+#include "support/allocation_count.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-int allocations = 0;
-
-} // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size > 0 ? size : 1);
-}
-
-void* operator new(std::size_t size) {
-    void* memory = operator new(size, std::nothrow);
-    return memory ? memory : throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    operator delete(memory);
-}
 
 namespace Vemor::Ecs {
 namespace {
@@ -56,13 +30,13 @@ TEST(Allocation, ASteadyFrameMakesNone) {
     manager.AddSystem<BusySystem>(0);
     manager.Awake();
     const auto allocationsInFiveFrames = [&] {
-        const int before = allocations;
+        const int before = Testing::AllocationCount();
         for (int frame = 0; frame < 5; ++frame) {
             manager.FixedUpdate();
             manager.Update();
             manager.LateUpdate();
         }
-        return allocations - before;
+        return Testing::AllocationCount() - before;
     };
     EXPECT_GT(allocationsInFiveFrames(), 0);
     EXPECT_EQ(allocationsInFiveFrames(), 0);

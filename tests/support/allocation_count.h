@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Testing {
+
+/// How often this thread has called operator new.
+int AllocationCount();
+
+} // namespace Testing
