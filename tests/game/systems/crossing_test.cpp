@@ -89,7 +89,7 @@ TEST_F(CrossingTest, HumansLeaveInPairsFromTheEndOfTheListAndRunAtTenUnitsASecon
 }
 
 TEST_F(CrossingTest, ASurplusHumanFallsBackIntoTheSea) {
-    StartBarren({{{Player, {0, -8}, 1}, {Player, {0, 8}, 6}, Bystander}});
+    StartBarren({{{Player, {0, -8}, 1}, {Player, {0, 8.05f}, 6}, Bystander}});
     const Entity human = Tower(0).humans[0];
     DrawBridge(0, 1);
     Vec3 last{};
