@@ -15,7 +15,7 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-/// Runs the real program, without a display, in a folder of its own that is also its home.
+/// Runs the real program, without a display, in a folder of its own that also takes its saves.
 class ProgramTest : public testing::Test {
 protected:
     struct Outcome {
@@ -25,9 +25,9 @@ protected:
 
     Outcome Run(std::string_view arguments) const {
         const std::string command = fmt::format(
-            "cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' "
-            "XDG_DATA_HOME='{0}' {1} {2} >output.txt 2>log.txt",
-            folder.Path().string(), CAUSEWAY_COMMAND, arguments);
+            "cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+            "XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' {1} '{2}' {3} >output.txt 2>log.txt",
+            folder.Path().string(), CAUSEWAY_EMULATOR, program.string(), arguments);
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
                 folder.Read("log.txt")};
@@ -46,7 +46,25 @@ protected:
         EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
     }
 
+    /// The PNG file of a headless run with a new save file.
+    std::string Screenshot(std::string_view input, std::string_view arguments) {
+        folder.Write("input.txt", input);
+        ExpectSuccess(fmt::format("--headless --input input.txt --screenshot {0}.png "
+                                  "--data-dir saves/{0} {1}",
+                                  ++shotCount, arguments));
+        return folder.Read(fmt::format("{}.png", shotCount));
+    }
+
+    /// From now on, runs a copy of the program that has nothing beside it but this boot scene.
+    void ShipWith(std::string_view bootScene) {
+        folder.Write("game/assets/scenes/boot.json", bootScene);
+        program = folder.Path() / "game/causeway";
+        std::filesystem::copy_file(CAUSEWAY_PROGRAM, program);
+    }
+
     Testing::TempFolder folder;
+    std::filesystem::path program = CAUSEWAY_PROGRAM;
+    int shotCount = 0;
 };
 
 TEST_F(ProgramTest, PrintsItsHelpAndVersion) {
@@ -87,6 +105,50 @@ TEST_F(ProgramTest, NamesTheBadLineOfAnInputFile) {
 
 TEST_F(ProgramTest, DoesNotRunUnseenWithoutADisplay) {
     ExpectRefusal("--frames 1", "--headless --frames 300 --screenshot shot.png");
+}
+
+TEST_F(ProgramTest, ACountedRunFailsIfAnErrorWasLogged) {
+    ShipWith(R"({"objects": [{"components": [{"type": "AnimatedCanvas"}]}]})"); // has no canvas
+
+    const Outcome outcome = Run("--headless --frames 2");
+
+    EXPECT_EQ(outcome.exitCode, EXIT_FAILURE);
+    EXPECT_THAT(outcome.log, HasSubstr("(in AnimatedCanvas on"));
+}
+
+TEST_F(ProgramTest, PlaysInputInItsFrameAndMeasuresItFromTheTopLeft) {
+    ShipWith(R"({"objects": [{"components": [{"type": "Canvas"}], "children": [{"components": [
+        {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0.5, 1]},
+        {"type": "Image"}, {"type": "Button"}]}]}]})");
+    const auto shot = [this](const char* input) {
+        return Screenshot(input, "--size 40x60 --frames 3");
+    };
+    const std::string unpressed = shot("");
+
+    EXPECT_TRUE(shot("3 down 10 10") != unpressed);
+    EXPECT_TRUE(shot("4 down 10 10") == unpressed);
+    EXPECT_TRUE(shot("3 up 10 10\n2 down 10 10") == unpressed);
+}
+
+TEST_F(ProgramTest, FailsIfItCannotWriteTheScreenshot) {
+    ShipWith(R"({"objects": []})");
+    const Outcome outcome = Run("--headless --frames 1 --screenshot nowhere/shot.png");
+
+    EXPECT_EQ(outcome.exitCode, EXIT_FAILURE);
+    EXPECT_THAT(outcome.log, HasSubstr("nowhere/shot.png"));
+}
+
+TEST_F(ProgramTest, RunsEveryDemoSceneWithoutAnError) {
+    int sceneCount = 0;
+    const std::filesystem::path demos = Engine::FindAssetFolder() / "scenes/demos";
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(demos)) {
+        if (file.extension() == ".json") {
+            ExpectSuccess("--headless --gizmos --frames 300 --seed 1 --scene scenes/demos/" +
+                          file.filename().string());
+            ++sceneCount;
+        }
+    }
+    EXPECT_GT(sceneCount, 0);
 }
 
 } // namespace
