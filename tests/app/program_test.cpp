@@ -130,6 +130,21 @@ TEST_F(ProgramTest, PlaysInputInItsFrameAndMeasuresItFromTheTopLeft) {
     EXPECT_TRUE(shot("3 up 10 10\n2 down 10 10") == unpressed);
 }
 
+TEST_F(ProgramTest, TheSameSeedAndInputGiveTheSameGame) {
+    const char* const openSettings = "400 down 120 15\n402 up 120 15";
+    const char* const arguments = "--size 135x240 --frames 420 --seed 7";
+    const std::string first = Screenshot(openSettings, arguments);
+
+    EXPECT_TRUE(Screenshot(openSettings, arguments) == first);
+    EXPECT_TRUE(Screenshot("", arguments) != first);
+}
+
+TEST_F(ProgramTest, TheSeedDecidesTheRandomDraws) {
+    const std::string midShake = "--scene scenes/demos/tweens.json --size 135x240 --frames 225";
+
+    EXPECT_TRUE(Screenshot("", midShake + " --seed 1") != Screenshot("", midShake + " --seed 2"));
+}
+
 TEST_F(ProgramTest, FailsIfItCannotWriteTheScreenshot) {
     ShipWith(R"({"objects": []})");
     const Outcome outcome = Run("--headless --frames 1 --screenshot nowhere/shot.png");
