@@ -13,20 +13,24 @@ using Testing::IsNear;
 
 class GridTest : public Testing::TemplatesTest {
 protected:
-    /// A default grid at (10, 0, 0), turned right and doubled in size, after a member at each position.
+    /// A default grid at (10, 0, 0), turned right and doubled in size, after a member at each
+    /// position.
     void LoadBoard(std::initializer_list<std::string> memberPositions) {
         std::string objects;
         for (const std::string& position : memberPositions) {
             objects += R"({"position": )" + position + R"(, "components": [
                 {"type": "GameObjectEntity"}, {"type": "GridPositionSerialized", "owner": "/Board"}]},)";
         }
-        Load(objects + R"({"name": "Board", "position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 2,
+        LoadObjects(objects +
+                    R"({"name": "Board", "position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 2,
             "components": [{"type": "GameObjectEntity"}, {"type": "GridSerialized"}]})");
         systems.AddSystem<LevelLoadingSystem>(0);
         systems.AddSystem<GridSystem>(0);
     }
 
-    Entity EntityAt(std::size_t index) { return scene.FindAll<GameObjectEntity>().at(index)->entity; }
+    Entity EntityAt(std::size_t index) {
+        return scene.FindAll<GameObjectEntity>().at(index)->entity;
+    }
 
     GridComp& EmptyGrid() {
         LoadBoard({});

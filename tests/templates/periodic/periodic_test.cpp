@@ -12,9 +12,10 @@ class PeriodicTest : public Testing::TemplatesTest {
 protected:
     /// Under a parent that is moved and scaled, which must not show in the local pose.
     Transform& LoadMover(const std::string& components, const std::string& pose = "") {
-        Load(R"({"components": [{"type": "PeriodicMovementTestController"}]},
-            {"position": [0, 9, 0], "scale": 3, "children": [{)" + pose +
-             R"("components": [{"type": "GameObjectEntity"}, )" + components + "]}]}");
+        LoadObjects(R"({"components": [{"type": "PeriodicMovementTestController"}]},
+            {"position": [0, 9, 0], "scale": 3, "children": [{)" +
+                    pose + R"("components": [{"type": "GameObjectEntity"}, )" + components +
+                    "]}]}");
         return scene.FindFirst<GameObjectEntity>()->GetTransform();
     }
 };

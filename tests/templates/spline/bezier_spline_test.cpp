@@ -19,7 +19,7 @@ const std::string ThreeCurves = R"(, "points": [[0,0,0], [1,0,0], [2,0,0], [3,0,
 class BezierSplineTest : public Testing::TemplatesTest {
 protected:
     BezierSpline& LoadSpline(const std::string& fields = "", const std::string& pose = "") {
-        Load("{" + pose + R"("components": [{"type": "BezierSpline")" + fields + "}]}");
+        LoadObjects("{" + pose + R"("components": [{"type": "BezierSpline")" + fields + "}]}");
         return *scene.FindFirst<BezierSpline>();
     }
 
@@ -38,7 +38,8 @@ protected:
         std::vector<float> lengths;
         float total = 0.0f;
         for (int i = 0; i < spline.CurveCount(); ++i) {
-            total += lengths.emplace_back(BezierMath::GetLengthSimpsons(spline.points, 3 * i, 0, 1));
+            total +=
+                lengths.emplace_back(BezierMath::GetLengthSimpsons(spline.points, 3 * i, 0, 1));
         }
         EXPECT_EQ(spline.lengths, lengths);
         EXPECT_EQ(spline.totalLength, total);
@@ -91,7 +92,8 @@ TEST_F(BezierSplineTest, TheClosestPointIsFoundBetweenTheSamples) {
     EXPECT_THAT(LoadSpline(ThreeCurves).GetClosestPoint({7.32f, 3, 1}).currentPos,
                 IsNear(Vec3(7.32f, 0, 0), 0.01f));
 
-    const BezierSpline& unit = LoadSpline(R"(, "points": [[0,0,0], [0.25,0,0], [0.75,0,0], [1,0,0]])");
+    const BezierSpline& unit =
+        LoadSpline(R"(, "points": [[0,0,0], [0.25,0,0], [0.75,0,0], [1,0,0]])");
     ASSERT_EQ(unit.samplePoints.size(), 20u);
     EXPECT_THAT(unit.GetClosestPoint({5, 0, 0}).currentPos, IsNear(Vec3(0.95f, 0, 0), 0.002f));
 
@@ -169,13 +171,14 @@ TEST_F(BezierSplineTest, ModesStayWithTheirJointsThroughEveryEdit) {
 }
 
 TEST_F(BezierSplineTest, AFileWithAnIncompleteCurveIsRejected) {
-    EXPECT_FALSE(Load(R"({"components": [{"type": "BezierSpline", "points": [[0, 0, 0]]}]})"));
+    EXPECT_FALSE(
+        LoadObjects(R"({"components": [{"type": "BezierSpline", "points": [[0, 0, 0]]}]})"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("4 points")));
 }
 
 TEST_F(BezierSplineTest, TheTestWalkDrawsItsStepsAndLogsThoseThatJump) {
     DebugDraw::Current().SetVisible(true);
-    Load(R"({"components": [{"type": "BezierSpline"},
+    LoadObjects(R"({"components": [{"type": "BezierSpline"},
         {"type": "SplineWalkerTest", "bezierSpline": ".", "nSteps": 3, "currentStep": 1}]})");
     RunFrames();
     const auto spheres = DebugDraw::Current().Spheres();
