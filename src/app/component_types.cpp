@@ -1,7 +1,7 @@
 #include "app/component_types.h"
 
 #include "bridge/component_types.h"
-#include "ecs/component_types.h"
+#include "ecs/self_tests/component_types.h"
 #include "game/component_types.h"
 #include "lib/component_types.h"
 #include "templates/component_types.h"

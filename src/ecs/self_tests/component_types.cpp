@@ -1,4 +1,4 @@
-#include "ecs/component_types.h"
+#include "ecs/self_tests/component_types.h"
 
 #include "ecs/self_tests/test_controller.h"
 #include "engine/scene/component_registry.h"
