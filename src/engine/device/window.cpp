@@ -10,6 +10,13 @@
 #include <algorithm>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once unloaded, all that its globals held would count as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace Engine {
 namespace {
 
