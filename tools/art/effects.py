@@ -14,7 +14,7 @@ def _ease_out(progress):
     return 1 - (1 - progress) ** 3
 
 
-def _burst(drops, reach, rise, centre, centre_pose):
+def _burst(drops, drop_radius, reach, rise, centre, centre_pose):
     """`drops` fly out by up to `reach` and arc up by `rise`, round a mesh with its own motion."""
     names = [f"Drop{drop}" for drop in range(drops)]
 
@@ -28,14 +28,14 @@ def _burst(drops, reach, rise, centre, centre_pose):
             result[name] = Pose(around(GOLDEN_ANGLE * drop, distance, height), scale=size)
         return result
 
-    spray = joined(ball(0.22, sides=6).bound(name) for name in names)
+    spray = joined(ball(drop_radius, sides=6).bound(name) for name in names)
     bones = [Bone("Root", Vec3())] + [Bone(name, Vec3(), "Root") for name in ["Centre"] + names]
     parts = {"Drops": spray, "Flash": centre.bound("Centre")}
     return Model(parts, tuple(bones), (Clip("Burst", SECONDS, 18, poses),))
 
 
 def _puff(progress):
-    return Pose(scale=max(GONE, sin(min(180, 40 + 300 * progress))))
+    return Pose(scale=max(GONE, sin(min(180, 40 + 220 * progress))))
 
 
 def _ripple(progress):
@@ -46,6 +46,6 @@ def _ripple(progress):
 def models():
     ring = flat_ring([(1.9, WHITE), (1.72, WHITE)], 32)
     return {
-        "death_burst": _burst(8, 1.5, 1.3, ball(0.45, sides=10), _puff),
-        "hit_burst": _burst(12, 2.0, 1.8, ring, _ripple),
+        "death_burst": _burst(5, 0.19, 2.3, 1.4, ball(0.42, sides=8), _puff),
+        "hit_burst": _burst(12, 0.24, 2.0, 1.8, ring, _ripple),
     }

@@ -3,7 +3,7 @@ All of it stays below height 4.3, so that the sea hides a gate that has sunk by 
 
 from mesh import Vertex, badge, ball, flat_ring, joined, lathe, sheet
 from model import Model
-from palette import AMBER, CREAM, GOLD, WHITE, faded
+from palette import AMBER, CREAM, GLOW, GOLD, WHITE, faded
 from shore import FOAM_LEVEL, SEA_LEVEL
 from vectors import Vec3, around, cos, sin
 
@@ -40,9 +40,9 @@ def _glow():
     stops = [
         (RADIUS + 0.6, faded(WHITE, 0)),
         (RADIUS + 0.15, faded(WHITE, 0.6)),
-        (RADIUS, faded(GOLD, 0.85)),
-        (RADIUS - 0.7, faded(CREAM, 0.5)),
-        (0, faded(CREAM, 0.4)),
+        (RADIUS, faded(GLOW, 0.95)),
+        (RADIUS - 0.6, faded(GLOW, 0.7)),
+        (0, faded(GLOW, 0.55)),
     ]
     return flat_ring(stops, 40).moved(y=FOAM_LEVEL)
 

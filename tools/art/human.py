@@ -74,7 +74,7 @@ def _idle(progress):
     poses = {
         "Hips": Pose(Vec3(0.02 * sway, 0.015 * (bounce - 1)), Vec3(0, 5 * sway, -3 * sway)),
         # The chin is up, so that the camera above sees a face and not only a cap.
-        "Head": Pose(turn=Vec3(-16 + 2 * bounce, 7 * sway, -4 * sway)),
+        "Head": Pose(turn=Vec3(-22 + 2 * bounce, 7 * sway, -4 * sway)),
     }
     for name, side in SIDES.items():
         poses[name + "Arm"] = Pose(turn=Vec3(10 * side * sway, 0, side * (3 - 4 * bounce)))

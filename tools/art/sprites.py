@@ -7,7 +7,7 @@ from shapes import arc, box, circle, grown, moved, polar, polygon, stroke, turne
 ICON_SIZE = 128
 LARGE_SIZE = 256
 LINE = 0.26
-LIP = shade(0.76)
+LIP = color("#b8c6dc")
 
 
 def _cross(reach, width):

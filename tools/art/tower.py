@@ -15,12 +15,15 @@ RIM_TOP = -0.04
 
 POLE_HEIGHT = 1.5
 POLE_RADIUS = 0.1
-MAST_HEIGHT = 2.1
-CLOTH_LENGTH = 2.0
+MAST_HEIGHT = 2.5
+CLOTH_LENGTH = 1.85
 CLOTH_HEIGHT = 1.4
-CLOTH_MIDDLE = MAST_HEIGHT - CLOTH_HEIGHT / 2 - 0.08
+CLOTH_MIDDLE = MAST_HEIGHT - CLOTH_HEIGHT / 2 - 0.16
 CLOTH_BONES = 6
 CLOTH_COLUMNS = 15
+CLOTH_NORMAL = Vec3(0, 0.3, -1).normalized()  # tipped towards the sun
+HEM_TOP = 1.16
+HEM_TAIL = 1.07
 
 
 def _floor(rings, radius):
@@ -64,21 +67,30 @@ def _cloth_weights(vertex):
     return tuple(weight for weight in weights if weight[1] > 0)
 
 
-def _cloth():
-    """A swallow-tailed flag that flies towards +x."""
+def _fabric(columns, rows):
+    """Part of a swallow-tailed flag that flies towards +x. Columns run from 0 at the mast to 1 at
+    the tail, and rows from 1 at the top to -1."""
 
     def vertex(along, up):
         length = CLOTH_LENGTH * (0.8 + 0.2 * abs(up))
         height = CLOTH_HEIGHT / 2 * (1 - 0.12 * along)
-        return Vertex(Vec3(along * length, CLOTH_MIDDLE + up * height), Vec3(z=-1))
+        return Vertex(Vec3(along * length, CLOTH_MIDDLE + up * height), CLOTH_NORMAL)
 
+    return sheet([[vertex(along, up) for along in columns] for up in rows]).two_sided()
+
+
+def _cloth_and_hem():
+    """The white hem sets the flag off against a crowd of its own colour."""
     columns = [column / CLOTH_COLUMNS for column in range(CLOTH_COLUMNS + 1)]
-    return sheet([[vertex(along, up) for along in columns] for up in (1, 0, -1)]).two_sided()
+    hem = _fabric(columns, (HEM_TOP, 1)) + _fabric(columns, (-1, -HEM_TOP))
+    hem += _fabric((1, HEM_TAIL), (HEM_TOP, 1, 0, -1, -HEM_TOP))
+    return _fabric(columns, (1, 0, -1)), hem
 
 
 def _emblem():
     points = [(36 * i, 0.2 if i % 2 else 0.42) for i in range(10)]
     star = badge([(sin(angle) * radius, cos(angle) * radius) for angle, radius in points])
+    star = star.changed(normal=lambda _: CLOTH_NORMAL)
     return star.moved(CLOTH_LENGTH * 0.4, CLOTH_MIDDLE - 0.02, -0.06)
 
 
@@ -99,10 +111,11 @@ def _flag():
     for bone in range(1, CLOTH_BONES):
         bones.append(Bone(f"Cloth{bone}", Vec3(bone * spacing, CLOTH_MIDDLE), "Cloth0"))
     mast = _rod(0.07, MAST_HEIGHT, CREAM) + ball(0.17, GOLD).moved(y=MAST_HEIGHT + 0.1)
+    cloth, hem = _cloth_and_hem()
     # The game colours the first skinned part, which therefore has to be the cloth.
     parts = {
-        "Cloth": _cloth().changed(weights=_cloth_weights),
-        "Trim": _emblem().changed(weights=_cloth_weights) + mast.bound("Cloth0"),
+        "Cloth": cloth.changed(weights=_cloth_weights),
+        "Trim": (hem + _emblem()).changed(weights=_cloth_weights) + mast.bound("Cloth0"),
     }
     return Model(parts, tuple(bones), (Clip("Flap", 1.2, 24, _flap),))
 

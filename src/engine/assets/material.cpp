@@ -20,6 +20,7 @@ void Material::Describe(Fields& fields) {
     fields("color", color);
     fields("secondColor", secondColor);
     fields("texture", texture);
+    fields("gloss", gloss);
     fields("blend", blend);
     fields("doubleSided", doubleSided);
 }

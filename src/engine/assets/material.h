@@ -17,6 +17,7 @@ struct Material {
     Color color = Colors::White;       // multiplies the texture and the vertex colours
     Color secondColor = Colors::White; // what water shades into
     Asset<Sprite> texture;             // optional
+    float gloss = 0.0f;                // of a lit surface, from matt to 1 for shiny plastic
     Blend blend = Blend::Opaque;
     bool doubleSided = false;
 

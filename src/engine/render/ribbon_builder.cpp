@@ -18,7 +18,7 @@ constexpr int CapSteps = 6;                 // per quarter circle
 constexpr float Lift = 0.03f; // clears the ground that the path is on
 constexpr float RimWidth = 0.09f;
 constexpr Color SideTint{0.56f, 0.6f, 0.72f, 1.0f};
-constexpr Color RimTint{0.8f, 0.83f, 0.9f, 1.0f};
+constexpr float RimPaleness = 0.85f;
 
 float HeadingOf(const Vec3& direction) {
     return std::atan2(direction.x, direction.z);
@@ -39,7 +39,7 @@ void RibbonBuilder::Add(const LineRenderer& line, Mesh& mesh) {
 
     const Color color = line.material ? line.material->color : Colors::White;
     AddStrip({Lift - line.thickness, 0.0f, Tinted(color, SideTint)}, mesh);
-    AddStrip({Lift, 0.0f, Tinted(color, RimTint)}, mesh);
+    AddStrip({Lift, 0.0f, color, RimPaleness}, mesh);
     AddStrip({Lift, RimWidth, color}, mesh);
 }
 
@@ -149,7 +149,8 @@ void RibbonBuilder::AddCut(const Section& section, const Strip& strip, float cap
     const Vec3 right = Vec3(ahead.z, 0.0f, -ahead.x) * (radius * std::cos(capAngle));
 
     mesh.positions.insert(mesh.positions.end(), {middle - right, middle + right});
-    mesh.colors.insert(mesh.colors.end(), 2, Tinted(section.color, strip.tint));
+    const Color paled = Lerp(section.color, Colors::White, strip.paleness);
+    mesh.colors.insert(mesh.colors.end(), 2, Tinted(paled, strip.tint));
 }
 
 } // namespace Engine

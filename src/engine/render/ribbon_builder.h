@@ -29,6 +29,7 @@ private:
         float height;
         float inset;
         Color tint;
+        float paleness = 0.0f; // how far the line's colour is mixed with white
     };
 
     bool Resample(const std::vector<Vec3>& points);

@@ -100,11 +100,14 @@ void Painter::Apply(const Material& material) {
     }
 
     const bool isLit = material.shading == Shading::Lit;
+    const GlProgram& program =
+        material.texture ? (isLit ? litTextured : unlitTextured) : (isLit ? lit : unlit);
+    Use(program, material.color);
+    if (isLit) {
+        program.Set("gloss", material.gloss);
+    }
     if (material.texture) {
-        Use(isLit ? litTextured : unlitTextured, material.color);
         textures.Get(material.texture).Bind(GL_REPEAT);
-    } else {
-        Use(isLit ? lit : unlit, material.color);
     }
 }
 

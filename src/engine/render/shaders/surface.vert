@@ -27,8 +27,11 @@ uniform vec3 toSun;
 uniform vec4 sunColor;
 uniform vec4 skyColor;
 uniform vec4 groundColor;
+uniform float gloss;
 
 const float Wrap = 0.35; // how far past the edge of its shadow the sun reaches
+const float HighlightBrightness = 0.3;
+const float OutlineDarkness = 0.4;
 
 vec3 WorldNormal() {
     // Dividing by the squared scale keeps it upright on a shape that is stretched unevenly.
@@ -40,6 +43,15 @@ vec3 WorldNormal() {
 vec3 Light(vec3 facing) {
     float sun = max((dot(facing, toSun) + Wrap) / (1.0 + Wrap), 0.0);
     return mix(groundColor.rgb, skyColor.rgb, facing.y * 0.5 + 0.5) + sunColor.rgb * sun;
+}
+
+// A broad highlight and a darker outline, which tell one head in a crowd from the next.
+vec3 Polished(vec3 matt, vec3 facing) {
+    vec3 toEye = -vec3(viewProjection[0].w, viewProjection[1].w, viewProjection[2].w);
+    float highlight = pow(max(dot(facing, normalize(toSun + toEye)), 0.0), 10.0);
+    float aslant = 1.0 - max(dot(facing, toEye), 0.0);
+    return matt * (1.0 - gloss * OutlineDarkness * aslant * aslant) +
+           gloss * HighlightBrightness * highlight;
 }
 #endif
 
@@ -54,7 +66,8 @@ void main() {
     paint = vertexColor * color;
 #endif
 #ifdef LIT
-    paint.rgb *= Light(WorldNormal());
+    vec3 facing = WorldNormal();
+    paint.rgb = Polished(paint.rgb * Light(facing), facing);
 #endif
 #ifdef TEXTURED
     texel = uv;
