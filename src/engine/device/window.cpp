@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded. Once unloaded, all that its globals held would count as leaked.
@@ -66,9 +67,9 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-bool IsPressOrRelease(const DeviceEvent& event) {
+bool Is(PointerEvent::Action action, const DeviceEvent& event) {
     const auto* pointer = std::get_if<PointerEvent>(&event);
-    return pointer && pointer->action != PointerEvent::Action::Move;
+    return pointer && pointer->action == action;
 }
 
 } // namespace
@@ -106,6 +107,7 @@ public:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     SdlEvents events;
+    std::optional<DeviceEvent> heldBackRelease;
     bool isCloseRequested = false;
 };
 
@@ -137,10 +139,22 @@ Window::Window(Kind kind, Vec2 size, const char* title) : native(std::make_uniqu
 Window::~Window() = default;
 
 void Window::PollEvents(const std::function<void(const DeviceEvent&)>& sink) {
+    if (native->heldBackRelease) {
+        sink(*std::exchange(native->heldBackRelease, std::nullopt));
+        return;
+    }
+
+    using enum PointerEvent::Action;
+    bool hasMoved = false;
     bool isFrameFull = false;
     const SdlEvents::Sink watchingSink = [&](const DeviceEvent& event) {
-        isFrameFull |= IsPressOrRelease(event);
-        sink(event);
+        hasMoved |= Is(Move, event);
+        isFrameFull |= Is(Down, event) || Is(Up, event) || Is(Cancel, event);
+        if (hasMoved && Is(Up, event)) {
+            native->heldBackRelease = event;
+        } else {
+            sink(event);
+        }
     };
 
     for (SDL_Event event; !isFrameFull && SDL_PollEvent(&event);) {

@@ -23,9 +23,9 @@ public:
     Window(Kind kind, Vec2 size, const char* title = "");
     ~Window();
 
-    /// Hands over the waiting events up to and including the first press or release of the
-    /// pointer. The rest wait for the next call, so that however slow the frames are, each press
-    /// and each release is seen in a frame of its own, at the place where it happened.
+    /// Hands over one frame's share of the waiting events. However slow the frames are, a drag
+    /// spans at least three: its press, its movement while held, and its release, each seen at the
+    /// place where it happened.
     void PollEvents(const std::function<void(const DeviceEvent&)>& sink);
 
     /// Sleeps until there is an event to poll, unless the window is to close.

@@ -60,11 +60,11 @@ TEST(SdlEventsTest, ATapIsNotAlsoAClick) {
 }
 
 TEST(SdlEventsTest, ANewFingerTakesTheLowestFreeId) {
-    EXPECT_THAT(Translate({Finger(SDL_FINGERDOWN, 77), Finger(SDL_FINGERDOWN, 78),
-                           Finger(SDL_FINGERUP, 77), Finger(SDL_FINGERMOTION, 78, 1.0f, 1.0f),
-                           Finger(SDL_FINGERDOWN, 79)}),
-                ElementsAre("0 down at 100,300", "1 down at 100,300", "0 up at 100,300",
-                            "1 move at 200,0", "0 down at 100,300"));
+    EXPECT_THAT(
+        Translate({Finger(SDL_FINGERDOWN, 77), Finger(SDL_FINGERDOWN, 78), Finger(SDL_FINGERUP, 77),
+                   Finger(SDL_FINGERMOTION, 78, 1.0f, 1.0f), Finger(SDL_FINGERDOWN, 79)}),
+        ElementsAre("0 down at 100,300", "1 down at 100,300", "0 up at 100,300", "1 move at 200,0",
+                    "0 down at 100,300"));
 }
 
 TEST(SdlEventsTest, LosingTheFocusCancelsEveryPress) {
@@ -74,7 +74,7 @@ TEST(SdlEventsTest, LosingTheFocusCancelsEveryPress) {
                             "0 cancel at 100,300"));
 }
 
-TEST(WindowTest, AWholeDragInOneSlowFrameKeepsItsPressAndItsRelease) {
+TEST(WindowTest, AWholeDragInOneSlowFrameIsSpreadOverThree) {
     Screen screen;
     Window window(Window::Kind::Offscreen, {100, 200});
     EXPECT_EQ(screen.Size(), Vec2(100, 200));
@@ -89,7 +89,8 @@ TEST(WindowTest, AWholeDragInOneSlowFrameKeepsItsPressAndItsRelease) {
     };
 
     EXPECT_THAT(poll(), ElementsAre("mouse down at 10,200"));
-    EXPECT_THAT(poll(), ElementsAre("mouse move at 50,200", "mouse up at 60,200"));
+    EXPECT_THAT(poll(), ElementsAre("mouse move at 50,200"));
+    EXPECT_THAT(poll(), ElementsAre("mouse up at 60,200"));
     EXPECT_THAT(poll(), ElementsAre("mouse move at 90,200"));
 }
 
