@@ -1,5 +1,5 @@
 """The multiplier gate: a ring on the water that marks its reach, an arch over it, and a sign.
-All of it stays below height 4.3, so that the sea hides a gate that has sunk by 5."""
+It stays below height 3.5, so that the sea hides a sunk gate even while a punch enlarges it."""
 
 from mesh import Vertex, badge, ball, flat_ring, joined, lathe, sheet
 from model import Model
@@ -8,7 +8,7 @@ from shore import FOAM_LEVEL, SEA_LEVEL
 from vectors import Vec3, around, cos, sin
 
 RADIUS = 1.75
-POST_HEIGHT = 1.0
+POST_HEIGHT = 0.45
 TUBE_RADIUS = 0.2
 STRIPES = 9
 SIGN_SIZE = (2.5, 1.7)

@@ -80,8 +80,9 @@ def _boat():
     mast = lathe([(0.05, 0.2, DARK_BARK), (0.04, 2.3, DARK_BARK)], 6).moved(0.15)
     main = polygon([(0.1, 0.55, 0), (-0.95, 0.6, -0.25), (0.1, 2.25, 0)], CREAM)
     jib = polygon([(0.95, 0.45, 0), (0.22, 0.55, -0.2), (0.22, 2.0, 0)], GOLD)
+    sails = (main + jib).changed(normal=lambda _: Vec3(-0.3, 0.6, -0.7).normalized())  # sunlit
     surf = shore.surf(0.36, reach=0.4).scaled(x=2.0).moved(y=-0.08)
-    return Model({"Boat": hull + mast + (main + jib).two_sided(), "Surf": surf})
+    return Model({"Boat": hull + mast + sails.two_sided(), "Surf": surf})
 
 
 def models():

@@ -1,0 +1,45 @@
+#include "engine/render/camera.h"
+#include "game/components/bridge_comps.h"
+#include "game/harness/game_test.h"
+#include "game/shared/constants.h"
+
+namespace VemorGame {
+namespace {
+
+using enum Side;
+
+using TemplatesTest = GameTest;
+
+TEST_F(TemplatesTest, ATowerOfAnySizeCanBePressedAtTheEdgeOfItsTopStorey) {
+    constexpr int Storeys = 4;
+    for (int rings = 1; rings <= 5; ++rings) {
+        Start({{{Player, {0, -8}, 0, rings, Storeys}, {Enemy, {0, 12}}}});
+        const Vec3 topEdge =
+            Tower(0).pos + Vec3(Tower(0).radius, Storeys * Constants::UnitHeight, 0.0f);
+
+        PointerDown(Vec2(Camera::Main()->WorldToScreenPoint(topEdge)));
+        RunFrames();
+        EXPECT_EQ(CountOf<BridgeComp>(), 1) << rings << " rings";
+        Release();
+    }
+}
+
+TEST_F(TemplatesTest, ABurstStartsAfreshWhenItIsTakenFromThePool) {
+    Start({{{Player, {0, -8}, 1}, {Player, {0, 0}}, {Enemy, {0, 12}}}});
+    const auto playBurst = [&] {
+        DrawBridge(0, 1);
+        EXPECT_TRUE(RunUntil([&] { return bool(Find("HitEffect")); }));
+        RunFrames(3);
+        const Ref<Transform> drop = Find("HitEffect")->GetTransform().Find("Burst/Root/Drop0");
+        EXPECT_GT(drop->LocalScale().x, 0.8f);
+        EXPECT_TRUE(RunUntil([&] { return !Find("HitEffect"); }));
+        EXPECT_LT(drop->LocalScale().x, 0.1f);
+        return drop;
+    };
+
+    const Ref<Transform> first = playBurst();
+    EXPECT_EQ(playBurst(), first);
+}
+
+} // namespace
+} // namespace VemorGame
