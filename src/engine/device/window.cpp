@@ -194,11 +194,3 @@ void Window::Present() {
 }
 
 } // namespace Engine
-
-#ifdef __SANITIZE_ADDRESS__
-// Keeps the graphics driver loaded to the end. Once it is unloaded, the leak checker takes all that
-// its globals held for leaks, with stacks that no suppression could name.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-#endif
