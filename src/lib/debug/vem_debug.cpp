@@ -88,7 +88,7 @@ void DrawCube(const Vec3& center, const Vec3& size, const Quat& rot, const Color
     const Mat4 toWorld = Trs(center, rot, size);
     for (const auto& [from, to] : CubeEdges) {
         DebugDraw::Current().Line(TransformPoint(toWorld, CubeLocalPoints[from]),
-                        TransformPoint(toWorld, CubeLocalPoints[to]), color, duration);
+                                  TransformPoint(toWorld, CubeLocalPoints[to]), color, duration);
     }
 }
 

@@ -3,10 +3,10 @@
 #include "engine/math/color.h"
 #include "lib/names.h"
 
-namespace VemorLib {
+namespace VemorLib::inline ColorExtensions {
 
 constexpr Color VemChangeAlpha(const Color& color, float newAlpha) {
     return {color.r, color.g, color.b, newAlpha};
 }
 
-} // namespace VemorLib
+} // namespace VemorLib::inline ColorExtensions

@@ -1,6 +1,24 @@
 #include "lib/extensions/game_object_extensions.h"
 
-namespace VemorLib {
+#include "engine/core/errors.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+
+namespace VemorLib::inline GameObjectExtensions {
+
+RectTransform& VemRectTransform(const Object& object) {
+    const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
+    if (!rect) {
+        throw InvalidCastError('"' + object.Name() + "\" has no RectTransform");
+    }
+    return *rect;
+}
+
+void VemDisableChildButtons(const Object& object) {
+    for (const Ref<Button> button : object.GetComponentsInChildren<Button>()) {
+        button->SetEnabled(false);
+    }
+}
 
 void VemSetLayerApplyToChildren(Object& object, int layer) {
     object.SetLayer(layer);
@@ -8,4 +26,4 @@ void VemSetLayerApplyToChildren(Object& object, int layer) {
                                   [layer](Object& descendant) { descendant.SetLayer(layer); });
 }
 
-} // namespace VemorLib
+} // namespace VemorLib::inline GameObjectExtensions

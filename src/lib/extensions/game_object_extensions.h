@@ -3,7 +3,11 @@
 #include "engine/scene/scene.h"
 #include "lib/extensions/transform_extensions.h"
 
-namespace VemorLib {
+namespace Engine {
+class RectTransform;
+} // namespace Engine
+
+namespace VemorLib::inline GameObjectExtensions {
 
 /// The object's first T, which is added when there is none.
 template <class T>
@@ -18,17 +22,18 @@ void RemoveComponent(Object& object) {
     Scene::Current().Destroy(object.GetComponent<T>());
 }
 
-template <class T>
-void RemoveComponent(Behaviour& behaviour) {
-    RemoveComponent<T>(behaviour.Owner());
-}
+/// Throws InvalidCastError for an object that is not laid out as a rectangle.
+RectTransform& VemRectTransform(const Object& object);
+
+/// The object's own buttons too, but none on inactive descendants.
+void VemDisableChildButtons(const Object& object);
 
 /// The object itself and every descendant.
 void VemSetLayerApplyToChildren(Object& object, int layer);
 
 template <class T>
 std::vector<Ref<T>> VemGetComponentsInChildOnly(const Object& object) {
-    return VemGetComponentsInChildOnly<T>(object.GetTransform());
+    return TransformExtensions::VemGetComponentsInChildOnly<T>(object.GetTransform());
 }
 
-} // namespace VemorLib
+} // namespace VemorLib::inline GameObjectExtensions

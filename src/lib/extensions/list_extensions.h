@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace VemorLib {
+namespace VemorLib::inline ListExtensions {
 
 /// Throws IndexError for an empty list.
 template <class List>
@@ -27,4 +27,4 @@ std::vector<T> VemCopy(const std::vector<T>& list) {
     return list;
 }
 
-} // namespace VemorLib
+} // namespace VemorLib::inline ListExtensions

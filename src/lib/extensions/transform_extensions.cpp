@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace VemorLib {
+namespace VemorLib::inline TransformExtensions {
 namespace {
 
 /// Safe for actions whose callbacks add, move or destroy children.
@@ -163,4 +163,4 @@ void VemSetLocalScaleYZ(Transform& transform, float y, float z) {
     PatchLocalScale(transform, {.y = y, .z = z});
 }
 
-} // namespace VemorLib
+} // namespace VemorLib::inline TransformExtensions

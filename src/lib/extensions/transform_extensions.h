@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-namespace VemorLib {
+namespace VemorLib::inline TransformExtensions {
 
 /// To the world's origin, with no rotation or scale of its own.
 void VemReset(Transform& transform);
@@ -65,4 +65,4 @@ void VemSetLocalScaleXY(Transform& transform, float x, float y);
 void VemSetLocalScaleXZ(Transform& transform, float x, float z);
 void VemSetLocalScaleYZ(Transform& transform, float y, float z);
 
-} // namespace VemorLib
+} // namespace VemorLib::inline TransformExtensions

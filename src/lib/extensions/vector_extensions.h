@@ -3,7 +3,7 @@
 #include "engine/math/vector.h"
 #include "lib/names.h"
 
-namespace VemorLib {
+namespace VemorLib::inline VectorExtensions {
 
 constexpr Vec2 VemElementWiseMultiply(const Vec2& a, const Vec2& b) {
     return a * b;
@@ -13,4 +13,4 @@ constexpr Vec3 VemElementWiseMultiply(const Vec3& a, const Vec3& b) {
     return a * b;
 }
 
-} // namespace VemorLib
+} // namespace VemorLib::inline VectorExtensions

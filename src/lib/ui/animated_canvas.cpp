@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "lib/core/timer.h"
-#include "lib/extensions/ui_extensions.h"
+#include "lib/extensions/canvas_extensions.h"
 
 #include <utility>
 

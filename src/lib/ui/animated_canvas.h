@@ -23,7 +23,13 @@ namespace VemorLib::UI {
 /// Canvas on its object.
 class AnimatedCanvas final : public Behaviour {
 public:
-    enum class AnimationType { SlideFromLeft, SlideFromRight, SlideFromBottom, SlideFromTop, Scale };
+    enum class AnimationType {
+        SlideFromLeft,
+        SlideFromRight,
+        SlideFromBottom,
+        SlideFromTop,
+        Scale
+    };
 
     Ref<Image> backgroundImageForFading; // optional
     Color backgroundImageColor;          // when hidden

@@ -128,8 +128,9 @@ TEST_F(AuthoredContainers, LoadAndCloneWithTheirCurrentEntries) {
     loaded->GetComponent<Atlas>()->cells["c"] = {4, 4};
 
     const Ref<Atlas> clone = scene.Instantiate(loaded)->GetComponent<Atlas>();
-    EXPECT_THAT(clone->cells, UnorderedElementsAre(Pair("a", Vector2i(3, 0)), Pair("b", Vector2i(0, 2)),
-                                                   Pair("c", Vector2i(4, 4))));
+    EXPECT_THAT(clone->cells,
+                UnorderedElementsAre(Pair("a", Vector2i(3, 0)), Pair("b", Vector2i(0, 2)),
+                                     Pair("c", Vector2i(4, 4))));
     EXPECT_EQ(std::string(clone->home), "scenes/home.json");
 }
 

@@ -13,7 +13,8 @@ using testing::ElementsAre;
 
 class PerScene final : public EngineSingleton<PerScene> {
 public:
-    static inline const EngineSingletonAttribute SingletonAttribute{CreateOnNewGameObject, true, ""};
+    static inline const EngineSingletonAttribute SingletonAttribute{CreateOnNewGameObject, true,
+                                                                    ""};
 };
 
 /// Each test says how it is made.

@@ -36,8 +36,9 @@ protected:
 
 TEST_F(VemDebugTest, DrawsCrossesAndFans) {
     DrawCross(Center, 2, Ink);
-    EXPECT_THAT(TakeLines(), ElementsAre(IsLine({-2, 0, 0}, {2, 0, 0}), IsLine({0, 2, 0}, {0, -2, 0}),
-                                         IsLine({0, 0, 2}, {0, 0, -2})));
+    EXPECT_THAT(TakeLines(),
+                ElementsAre(IsLine({-2, 0, 0}, {2, 0, 0}), IsLine({0, 2, 0}, {0, -2, 0}),
+                            IsLine({0, 0, 2}, {0, 0, -2})));
 
     DrawFieldOfView(Center, Axis::Forward, 90, 1, 2, Ink, 0, 2);
     EXPECT_THAT(TakeLines(), ElementsAre(IsLine({-1, 0, -1}, {-3, 0, -1}), IsLine({}, {0, 0, 2}),
@@ -50,7 +51,8 @@ TEST_F(VemDebugTest, DrawsCrossesAndFans) {
 TEST_F(VemDebugTest, DrawsCirclesForAnyNormal) {
     const Vec3 x = Axis::Right, z = Axis::Forward;
     DrawCircleOnXZ(Center, 1, Ink, 0, 4);
-    EXPECT_THAT(TakeLines(), ElementsAre(IsLine(z, x), IsLine(x, -z), IsLine(-z, -x), IsLine(-x, z)));
+    EXPECT_THAT(TakeLines(),
+                ElementsAre(IsLine(z, x), IsLine(x, -z), IsLine(-z, -x), IsLine(-x, z)));
 
     DrawCircleOnPlane(Center, -x, 2, Ink);
     DrawCircleOnPlane(Center, -z, 2, Ink);
@@ -81,8 +83,9 @@ TEST_F(VemDebugTest, LogsValuesAndLayers) {
     Log();
     Log(scene.CreateObject("Tower"), Vec3(1, 2, 3), DataStructures::Vector2i(4, 5), Helper());
     LogLayerMask({1u | 3u << 30});
-    EXPECT_THAT(log.infos, ElementsAre("1, a, ", "", "", "Tower, (1, 2, 3), (4,5), VemorDebugHelper",
-                                       "Default, Water, , "));
+    EXPECT_THAT(log.infos,
+                ElementsAre("1, a, ", "", "", "Tower, (1, 2, 3), (4,5), VemorDebugHelper",
+                            "Default, Water, , "));
 }
 
 TEST_F(VemDebugTest, TheHelperOutlastsLoadsAndIsRemadeWhenDestroyed) {

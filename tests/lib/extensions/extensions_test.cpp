@@ -3,7 +3,6 @@
 #include "lib/extensions/camera_extensions.h"
 #include "lib/extensions/game_object_extensions.h"
 #include "lib/extensions/list_extensions.h"
-#include "lib/extensions/ui_extensions.h"
 #include "support/engine_test.h"
 #include "support/math_matchers.h"
 

@@ -143,7 +143,8 @@ TEST(VemMath, SamplePathAlwaysEndsAtTheLastPoint) {
 TEST(VemMath, SmoothLineRoundsCorners) {
     const float d = 1 - std::sqrt(0.5f); // from the edges to the middle of a unit arc
     const Points bend{{0, 0}, {0, 4}, {4, 4}};
-    EXPECT_THAT(SmoothLine(bend, 1, 40, false), AreNear({{0, 0}, {0, 3}, {d, 4 - d}, {1, 4}, {4, 4}}));
+    EXPECT_THAT(SmoothLine(bend, 1, 40, false),
+                AreNear({{0, 0}, {0, 3}, {d, 4 - d}, {1, 4}, {4, 4}}));
     EXPECT_EQ(SmoothLine(bend, 1, 50, false), bend);
     EXPECT_THAT(SmoothLine(Square, 1, 40, true), testing::SizeIs(12));
 

@@ -59,8 +59,8 @@ TEST(SaveFormat, RejectsDamage) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const std::string files[] = {
         "just some text that is long enough to fill a header",
-        Header + "\xFF\xFF\xFF\xFF\x7F{}\x0B",     // far longer than the file
-        Header + "\x82\x80\x80\x80\x10{}\x0B",     // 2 when cut to 32 bits
+        Header + "\xFF\xFF\xFF\xFF\x7F{}\x0B",    // far longer than the file
+        Header + "\x82\x80\x80\x80\x10{}\x0B",    // 2 when cut to 32 bits
         Header + "\x82\x80\x80\x80\x80\0{}\x0B"s, // six groups
         Header + "\x02{}\x0C",
         Wrap("{"),

@@ -2,9 +2,11 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "lib/component_types.h"
-#include "lib/extensions/ui_extensions.h"
+#include "lib/extensions/mono_extensions.h"
 #include "support/engine_test.h"
 #include "support/math_matchers.h"
 
@@ -26,7 +28,8 @@ protected:
         tempAssets.Write(file, R"({
           "components": [{"type": "Canvas"}, {"type": "Image"},
             {"type": "AnimatedCanvas", "closeButtons": ["Panel"], "sortingOrder": 7,
-             "animationInDuration": 0.25, "animationOutDuration": 0.125, )" + fields + R"(}],
+             "animationInDuration": 0.25, "animationOutDuration": 0.125, )" +
+                                   fields + R"(}],
           "children": [{"name": "Panel", "scale": 2, "components": [
             {"type": "RectTransform", "anchoredPosition": [30, 50], "sizeDelta": [200, 200]},
             {"type": "Button"}]}]})");
@@ -56,7 +59,8 @@ TEST_F(AnimatedCanvasTest, SlidesInFromEachEdgeAndOutToIt) {
                                                    {"SlideFromTop", {30, 1920}}};
     for (const auto& [type, offScreen] : slides) {
         SCOPED_TRACE(type);
-        Open(R"("container": "Panel", "animationEaseEnum": "Linear", "animationType": ")" + type + '"');
+        Open(R"("container": "Panel", "animationEaseEnum": "Linear", "animationType": ")" + type +
+             '"');
         Step();
         EXPECT_EQ(panel->AnchoredPosition(), Lerp(offScreen, place, 0.25f));
         Step(4);
