@@ -13,8 +13,10 @@ namespace Vemor::Tween {
 
 /// Builds a sequence of steps for one entity, each starting when and where the one before it ends:
 ///
-///     TweenExtensions::Tween(entity, false).MoveTo(1.0f, goal,
-///     Easing::Linear).DestroyEntity().Start();
+///     TweenExtensions::Tween(entity, false)
+///         .MoveTo(1.0f, goal, Easing::Linear)
+///         .DestroyEntity()
+///         .Start();
 ///
 /// Durations are seconds. Builders started on one entity share its timeline and its clock, so those
 /// started in the same frame run side by side, and a later one joins partway through.

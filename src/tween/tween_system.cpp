@@ -10,10 +10,11 @@
 namespace Vemor::Tween {
 namespace {
 
-/// True when a completion action has ended `entity` and its view now belongs to another one, as a
-/// pooled view can at once.
+/// True when a completion action has taken the view from `entity` and another one has it now, as
+/// can happen at once to a pooled view.
 bool WasHandedOn(const TransformComp& view, Entity entity) {
-    return !entity.IsAlive() && view.gameObjectEntity && view.gameObjectEntity->entity.IsAlive();
+    const GameObjectEntity* binding = view.gameObjectEntity.Get();
+    return binding && binding->entity != entity && binding->entity.IsAlive();
 }
 
 } // namespace

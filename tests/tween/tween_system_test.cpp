@@ -173,18 +173,18 @@ TEST_F(TweenSystemTest, ACallbackMayDestroyItsOwnAndALaterEntityWhoseSlotsAreThe
     EXPECT_THAT(ViewOf(heir)->Position(), IsNear(Axis::Right));
 }
 
-TEST_F(TweenSystemTest, ADestroyedEntityDoesNotMoveItsPooledViewsNextUser) {
+TEST_F(TweenSystemTest, AnEntityThatGaveUpItsPooledViewDoesNotMoveTheNextUser) {
     const Template prefab = MakeTemplate();
-    Entity heir;
-    const auto handOn = [&](Entity self) {
-        self.Destroy();
-        heir = GameObjectEntity::CreateEntityPooled(*world, prefab, {9, 9, 9}, NoRotation);
-    };
-    Animate(GameObjectEntity::CreateEntityPooled(*world, prefab)).AddCallback(handOn).Start();
-
-    RunTicks();
-
-    EXPECT_EQ(ViewOf(heir)->Position(), Vec3(9, 9, 9));
+    for (const auto giveUp : {&Entity::Destroy, &Entity::RemoveComponent<TransformComp>}) {
+        Entity heir;
+        const auto handOn = [&](Entity self) {
+            (self.*giveUp)();
+            heir = GameObjectEntity::CreateEntityPooled(*world, prefab, {9, 9, 9}, NoRotation);
+        };
+        Animate(GameObjectEntity::CreateEntityPooled(*world, prefab)).AddCallback(handOn).Start();
+        RunTicks();
+        EXPECT_EQ(ViewOf(heir)->Position(), Vec3(9, 9, 9));
+    }
 }
 
 TEST_F(TweenSystemTest, AStepWithoutACurveFailsWhenItRunsAndLeavesTheSystemWorking) {
