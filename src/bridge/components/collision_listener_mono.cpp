@@ -1,5 +1,7 @@
 #include "bridge/components/collision_listener_mono.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/fields.h"
 
 namespace Vemor::VemorEcsEngineIntegration::Components {
@@ -9,15 +11,20 @@ void CollisionListenerChildMono::Describe(Fields& fields) {
 }
 
 void CollisionListenerChildMono::OnContactBegin(const Contact& contact) {
-    if (triggerMono) {
+    if (ShouldForward(contact)) {
         triggerMono->OnContactBegin(contact);
     }
 }
 
 void CollisionListenerChildMono::OnContactEnd(const Contact& contact) {
-    if (triggerMono) {
+    if (ShouldForward(contact)) {
         triggerMono->OnContactEnd(contact);
     }
+}
+
+bool CollisionListenerChildMono::ShouldForward(const Contact& contact) const {
+    const Ref<RigidBody> body = contact.ownCollider ? contact.ownCollider->Body() : nullptr;
+    return triggerMono && !(body && &body->Owner() == &triggerMono->Owner());
 }
 
 } // namespace Vemor::VemorEcsEngineIntegration::Components

@@ -24,6 +24,10 @@ public:
     void Describe(Fields& fields) override;
     void OnContactBegin(const Contact& contact) override;
     void OnContactEnd(const Contact& contact) override;
+
+private:
+    /// Not to a listener on the collider's body, which hears of the contact by itself.
+    bool ShouldForward(const Contact& contact) const;
 };
 
 } // namespace Vemor::VemorEcsEngineIntegration::Components

@@ -123,6 +123,37 @@ TEST_F(ListenerEventsTest, AFallingBodyReportsItsLandingAndItsLeaving) {
     EXPECT_FALSE(scene.FindFirst<CollisionListenerMono>());
 }
 
+TEST_F(ListenerEventsTest, AForwardedContactArrivesOnceEvenAtTheBodysOwnListener) {
+    scene.CreateObject("Floor")->AddComponent<BoxCollider>();
+    Object& ball = *scene.CreateObject("Ball");
+    ball.GetTransform().SetPosition({0, 0.9f, 0});
+    ball.AddComponent<RigidBody>();
+    Object& shell = *scene.CreateObject("Shell", ball.GetTransform());
+    shell.AddComponent<SphereCollider>();
+    const Ref<CollisionListenerMono> listeners[] = {
+        ball.AddComponent<CollisionListenerMono>(),
+        scene.CreateObject("Bystander")->AddComponent<CollisionListenerMono>()};
+    for (const auto listener : listeners) {
+        shell.AddComponent<CollisionListenerChildMono>()->triggerMono = listener;
+    }
+    RunTicks();
+    for (const auto listener : listeners) {
+        EXPECT_EQ(listener->onCollisionEnter.size(), 1u) << listener->Owner().Name();
+    }
+}
+
+TEST_F(ListenerEventsTest, AnEntityMayOutliveItsListeners) {
+    Object& prefab = WithKinematicBody(MakeTemplate());
+    prefab.AddComponent<TriggerSerialized>();
+    prefab.AddComponent<CollisionListenerSerialized>()->OnValidate();
+    const Entity entity = GameObjectEntity::CreateEntity(*world, prefab);
+    scene.DestroyNow(ViewOf(entity)->Owner());
+    RunTicks();
+    entity.Destroy();
+    RunTicks();
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
 TEST_F(ListenerEventsTest, AContactForwarderServesItsListenerOnlyWhileThatExists) {
     const auto listener = scene.CreateObject()->AddComponent<CollisionListenerMono>();
     const auto forwarder = scene.CreateObject()->AddComponent<CollisionListenerChildMono>();
