@@ -25,7 +25,7 @@ TweenFactory TweenFactory::CreateFactory(Entity entity, bool isLocal) {
 }
 
 void TweenFactory::Setup(Entity e, bool isLocal) {
-    const Transform& transform = *e.GetComponent<TransformComp>().transform;
+    const Transform& transform = TransformOf(e);
     state = {.entity = e,
              .isLocal = isLocal,
              .currentPos = isLocal ? transform.LocalPosition() : transform.Position(),

@@ -2,6 +2,7 @@
 
 #include "bridge/names.h"
 #include "ecs/component_markers.h"
+#include "ecs/world.h"
 #include "engine/scene/transform.h"
 
 namespace Vemor::VemorEcsEngineIntegration {
@@ -18,5 +19,10 @@ struct TransformComp : IComponentCustomReset<TransformComp> {
 
     static void CustomReset(TransformComp& comp);
 };
+
+/// The entity must have a view.
+inline Transform& TransformOf(Entity entity) {
+    return *entity.GetComponent<TransformComp>().transform;
+}
 
 } // namespace Vemor::VemorEcsEngineIntegration::Components

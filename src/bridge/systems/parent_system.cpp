@@ -15,7 +15,7 @@ void ParentSystem::Update() {
     for (int i : *parentFilter) {
         const ParentComp& link = parentFilter->Get1(i);
         if (link.parentEntity.IsAlive()) {
-            const Transform& parent = *link.parentEntity.GetComponent<TransformComp>().transform;
+            const Transform& parent = TransformOf(link.parentEntity);
             Follow(parent, link, parentFilter->Get2(i));
         } else {
             parentFilter->GetEntity(i).Destroy();

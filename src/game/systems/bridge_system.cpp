@@ -51,7 +51,7 @@ void Jolt(Entity generator, const Vec3& hitPoint) {
     if (generator.HasComponent<TweenComp>()) {
         return;
     }
-    Transform& transform = *generator.GetComponent<TransformComp>().transform;
+    Transform& transform = TransformOf(generator);
     const Vec3 rest = transform.Position();
     transform.SetPosition(rest + Normalized(rest - hitPoint) * JoltDistance);
     TweenExtensions::Tween(generator, false)
@@ -82,8 +82,7 @@ void Send(Entity human, int turn, const BridgeComp& bridge) {
             [follower](Entity landed) { landed.AddComponent<PathFollowerComp>() = follower; })
         .Start();
 
-    const Vec3 toBridge =
-        path.points[0] - human.GetComponent<TransformComp>().transform->Position();
+    const Vec3 toBridge = path.points[0] - TransformOf(human).Position();
     TweenExtensions::Tween(human, false)
         .RotateTo(wait * 0.5f, LookRotation(Flattened(toBridge)), Easing::SmoothStart2)
         .Start();

@@ -5,7 +5,7 @@
 namespace VemorGame::Effects {
 
 void ScaleFrom(Entity entity, float from, float duration, Easing::EasingFunction easing) {
-    entity.GetComponent<TransformComp>().transform->SetLocalScale(Vec3(from));
+    TransformOf(entity).SetLocalScale(Vec3(from));
     TweenExtensions::Tween(entity, false).ScaleTo(duration, Vec3(1.0f), easing).Start();
 }
 

@@ -14,7 +14,7 @@ constexpr Vec3 FacingThePlayer{0.0f, 180.0f, 0.0f};
 void MoveToSlots(const HumanGeneratorComp& generator, float step) {
     const Vec3 ground = generator.groundTransform->Position();
     for (std::size_t slot = 0; slot < generator.humans.size(); ++slot) {
-        Transform& human = *generator.humans[slot].GetComponent<TransformComp>().transform;
+        Transform& human = TransformOf(generator.humans[slot]);
         VemMoveTowards(human, ground + generator.formation.localPositions[slot], step);
     }
 }
@@ -56,7 +56,7 @@ Entity HumanGeneratorSystem::AddHuman(HumanGeneratorComp& generator) {
                       At(generator.formation.localPositions, Count(generator.humans));
     const Entity human = GameObjectEntity::CreateEntity(
         *world, prefabReferences->Side(generator.type).humanEntityPrefab);
-    human.GetComponent<TransformComp>().transform->SetPose(slot, Euler(FacingThePlayer));
+    TransformOf(human).SetPose(slot, Euler(FacingThePlayer));
     generator.humans.push_back(human);
     return human;
 }

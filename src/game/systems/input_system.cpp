@@ -124,7 +124,7 @@ bool InputSystem::IsBlocked(const Ray& step, float stepLength, const Vec3& sampl
 }
 
 Vec3 InputSystem::StartPointTowards(const Vec3& point) const {
-    const Vec3 center = fromGeneratorEntity.GetComponent<TransformComp>().transform->Position();
+    const Vec3 center = TransformOf(fromGeneratorEntity).Position();
     const float radius = fromGeneratorEntity.GetComponent<HumanGeneratorComp>().radius;
     return center + Normalized(point - center) * (radius + InputMargin);
 }

@@ -95,7 +95,7 @@ void MultiplicationSystem::CloneEnteredWalkers(Entity gate, int multiplier,
 
 void MultiplicationSystem::Clone(Entity walker, int copies, int gateHash) {
     const HumanInfo& side = prefabReferences->Side(walker.GetComponent<HumanComp>().type);
-    const Transform& pose = *walker.GetComponent<TransformComp>().transform;
+    const Transform& pose = TransformOf(walker);
     // By value: the copies' own components may move the pool.
     const PathFollowerComp follower = walker.GetComponent<PathFollowerComp>();
 

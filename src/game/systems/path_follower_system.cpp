@@ -25,10 +25,6 @@ constexpr int MaxFallDistance = 6;
 constexpr float FightDuration = 0.25f;
 constexpr Vec3 FightJump{0.0f, 1.0f, 0.0f};
 
-Transform& TransformOf(Entity entity) {
-    return *entity.GetComponent<TransformComp>().transform;
-}
-
 /// Bounces back off a full generator and into the sea.
 void Fall(Entity human, const Vec3& lastStep) {
     const Vec3 position = TransformOf(human).Position();

@@ -67,7 +67,7 @@ public:
 private:
     void AddTween(Entity entity) {
         StartTour(entity);
-        const auto children = entity.GetComponent<TransformComp>().transform->Children();
+        const auto children = TransformOf(entity).Children();
         if (children.size() >= 2) {
             StartBobAndSwing(children[1]->Owner(), *world);
         }

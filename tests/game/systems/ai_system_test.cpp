@@ -1,3 +1,4 @@
+#include "engine/math/random.h"
 #include "engine/navigation/navigation.h"
 #include "game/components/bridge_comps.h"
 #include "game/harness/game_test.h"
@@ -18,7 +19,10 @@ protected:
     float SecondsToNextDecision() {
         const int before = Decisions();
         int frames = 0;
-        EXPECT_TRUE(RunUntil([&] { return ++frames, Decisions() > before; }));
+        EXPECT_TRUE(RunUntil([&] {
+            ++frames;
+            return Decisions() > before;
+        }));
         return static_cast<float>(frames) * Runtime::SteadyDelta;
     }
 };
@@ -53,6 +57,27 @@ TEST_F(OpponentTest, WhenOutnumberedItHoldsBackOnlySoLong) {
               FirstLevelAtFullPace);
         ASSERT_TRUE(RunUntil([&] { return CountOf<BridgeComp>() == 1; }));
         EXPECT_EQ(Decisions(), attacksAt);
+    }
+}
+
+TEST_F(OpponentTest, ItDrawsTheAttackerAndThenTheTargetWhateverTheirStrength) {
+    Start({.towers = {{Enemy, {-5, 8}, 18, 2},
+                      {Enemy, {5, 8}},
+                      {Player, {-5, -8}, 0, 2},
+                      {Natural, {0, -8}, 0, 2},
+                      {Player, {5, -8}, 0, 2}},
+           .aiInterval = 0.25f},
+          FirstLevelAtFullPace);
+    const std::vector<Entity> towers = EntitiesWith<HumanGeneratorComp>();
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        Random::Seed(seed);
+        const Entity attacker = towers[Random::Range(0, 2)];
+        const Entity target = towers[2 + Random::Range(0, 3)];
+        Random::Seed(seed);
+        SecondsToNextDecision();
+        const BridgeComp& bridge = EntitiesWith<BridgeComp>().back().GetComponent<BridgeComp>();
+        EXPECT_EQ(bridge.fromGenerator, attacker);
+        EXPECT_EQ(bridge.toGenerator, target);
     }
 }
 

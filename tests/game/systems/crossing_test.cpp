@@ -1,3 +1,5 @@
+#include "bridge/components/destroy_comps.h"
+#include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/world_text.h"
@@ -10,6 +12,7 @@
 #include "game/systems/human_generator_system.h"
 #include "game/systems/multiplication_system.h"
 #include "support/math_matchers.h"
+#include "tween/tween_comp.h"
 
 namespace VemorGame {
 namespace {
@@ -20,7 +23,7 @@ using enum Side;
 constexpr TowerPlan Bystander{Enemy, {-6, 12}}; // keeps the level from ending
 
 Vec3 PositionOf(Entity entity) {
-    return entity.GetComponent<TransformComp>().transform->Position();
+    return TransformOf(entity).Position();
 }
 
 class CrossingTest : public GameTest {
@@ -88,14 +91,62 @@ TEST_F(CrossingTest, HumansLeaveInPairsFromTheEndOfTheListAndRunAtTenUnitsASecon
     EXPECT_EQ(humans[0].GetComponent<AnimationMeshComp>().animationIdx, 0);
 }
 
-TEST_F(CrossingTest, ASurplusHumanFallsBackIntoTheSea) {
+TEST_F(CrossingTest, ASurplusHumanFallsBackIntoTheSeaAsTheDrawsDecide) {
     StartBarren({{{Player, {0, -8}, 1}, {Player, {0, 8.05f}, 6}, Bystander}});
     const Entity human = Tower(0).humans[0];
     DrawBridge(0, 1);
-    Vec3 last{};
-    ASSERT_TRUE(RunUntil([&] { return !human.IsAlive() || (last = PositionOf(human), false); }));
-    EXPECT_LT(last.y, -4);
-    EXPECT_LT(last.z, 5);
+    Random::Seed(3);
+    const float yaw = -45 + 90 * Random::Value();
+    const auto distance = static_cast<float>(Random::Range(5, 7));
+    const float tilt = -45 - 45 * Random::Value();
+    Random::Seed(3);
+
+    ASSERT_TRUE(RunUntil([&] { return human.HasComponent<PathFollowerComp>(); }));
+    ASSERT_TRUE(RunUntil([&] { return !human.HasComponent<PathFollowerComp>(); }));
+    RunSeconds(0.3f);
+    const Vec3 bridgeEnd(-0.25f, 0, 7.3f);
+    const Vec3 fall = Euler(0, yaw, 0) * Vec3(0, 0, -distance) + Vec3(0, -5, 0);
+    EXPECT_THAT(Normalized(PositionOf(human) - bridgeEnd), IsNear(Normalized(fall), 0.01f));
+    EXPECT_THAT(TransformOf(human).Rotation(), IsNear(Euler(tilt, 0, 0), 0.01f));
+    RunSeconds(0.1f);
+    EXPECT_TRUE(human.IsAlive());
+    RunSeconds(0.1f);
+    EXPECT_FALSE(human.IsAlive());
+}
+
+TEST_F(CrossingTest, TheAttackerAndTheLastDefenderMeetInTheAirAndBurst) {
+    StartBarren({{{Player, {0, -8}, 1}, {Enemy, {0, 8}, 4}}});
+    const Entity attacker = Tower(0).humans[0];
+    const Entity defender = Tower(1).humans[3]; // stands at z 7.5; the bridge ends at 7.25
+    DrawBridge(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return defender.HasComponent<KilledComp>(); }));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(attacker.IsAlive() && defender.IsAlive());
+    ASSERT_TRUE(RunUntil([&] { return !attacker.IsAlive() && !defender.IsAlive(); }, 0.1f));
+
+    std::vector<float> burstsAtZ;
+    for (Entity effect : EntitiesWith<DestroyLaterComp>()) {
+        EXPECT_GT(PositionOf(effect).y, 0.99f);
+        burstsAtZ.push_back(PositionOf(effect).z);
+    }
+    EXPECT_THAT(burstsAtZ, testing::UnorderedElementsAre(testing::FloatNear(7.125f, 0.03f),
+                                                         testing::FloatNear(7.625f, 0.03f)));
+}
+
+TEST_F(CrossingTest, ABridgePunchesItsSourceAndJoltsItsTarget) {
+    StartBarren({{{Player, {0, -8}}, {Enemy, {0, 8}}}});
+    const Entity source = EntitiesWith<HumanGeneratorComp>()[0];
+    const Entity target = EntitiesWith<HumanGeneratorComp>()[1];
+    DrawBridge(0, 1);
+    EXPECT_THAT(TransformOf(source).LocalScale(), IsNear(Vec3(1.25f), 0.01f));
+
+    ASSERT_TRUE(RunUntil([&] { return target.HasComponent<TweenComp>(); }));
+    EXPECT_THAT(PositionOf(target), IsNear(Vec3(0, 0, 8.5f), 0.01f));
+    EXPECT_THAT(Find("HitEffect")->GetTransform().Position(), IsNear(Vec3(0, 0, 7.25f), 0.01f));
+    EXPECT_EQ(CountOf<BridgeComp>(), 0); // there was nobody to send
+    RunSeconds(0.3f);
+    EXPECT_THAT(PositionOf(target), IsNear(Vec3(0, 0, 8)));
+    EXPECT_THAT(TransformOf(source).LocalScale(), IsNear(Vec3(1.0f)));
 }
 
 TEST_F(CrossingTest, ASourceLostWhileItsBridgeGrowsSendsNobody) {
@@ -142,7 +193,7 @@ TEST_F(CrossingTest, AColliderThatIsNoWalkerDoesNotStopTheCloning) {
 
     auto& entered =
         EntitiesWith<MultiplicationComp>()[0].GetComponent<TriggerEnteredEventComp>().colliders;
-    const Object& view = standing.GetComponent<TransformComp>().transform->Owner();
+    const Object& view = TransformOf(standing).Owner();
     entered.insert(entered.begin(), {nullptr, view.GetComponent<Collider>()});
     RunFrames();
     EXPECT_EQ(CountOf<HumanComp>(), 5);

@@ -34,15 +34,14 @@ TEST_F(GeneratorTest, ATowerIsBuiltToItsHeightInItsOwnersColor) {
     const auto red = scene.FindFirst<PrefabReferences>()->Side(Enemy).generatorMaterial;
     EXPECT_EQ(tall.colorMeshRenderers.back()->material, red);
     EXPECT_EQ(tall.flagMeshRenderer->material, red);
-    const Transform& root =
-        *EntitiesWith<HumanGeneratorComp>()[1].GetComponent<TransformComp>().transform;
+    const Transform& root = TransformOf(EntitiesWith<HumanGeneratorComp>()[1]);
     EXPECT_THAT(root.Children().back()->LocalPosition(), IsNear(Vec3(0, 4.5f, 0)));
 }
 
 TEST_F(GeneratorTest, EverySideBreedsOneHumanEachHalfSecondUntilFull) {
     Start({{{Player, {0, -8}, 5}, {Enemy, {0, 8}, 6}, {Natural, {4, 0}, 0}}});
     ASSERT_TRUE(RunUntil([&] { return !Tower(2).humans.empty(); }, 0.5f));
-    const Transform& newborn = *Tower(2).humans[0].GetComponent<TransformComp>().transform;
+    const Transform& newborn = TransformOf(Tower(2).humans[0]);
     EXPECT_LT(newborn.LocalScale().x, 0.1f);
 
     RunSeconds(1.1f);

@@ -1,4 +1,5 @@
 #include "engine/ui/ui_text.h"
+#include "game/components/bridge_comps.h"
 #include "game/harness/game_test.h"
 #include "game/level/level_controller.h"
 #include "game/ui/ui_comps.h"
@@ -23,11 +24,7 @@ protected:
     template <class Role>
     void ClickPopupButton() {
         RunSeconds(1.5f);
-        ClickOn(EntitiesWith<Role>()
-                    .back()
-                    .template GetComponent<TransformComp>()
-                    .transform->Owner()
-                    .Name());
+        ClickOn(TransformOf(EntitiesWith<Role>().back()).Owner().Name());
         FinishLoading();
     }
 };
@@ -74,6 +71,13 @@ TEST_F(OutcomeTest, ASideWithABridgeIsNotOutYet) {
     DragTo({0, 8});
     Release();
     EXPECT_TRUE(State().levelFailed);
+}
+
+TEST_F(OutcomeTest, AfterTheOutcomeNeitherSideMoves) {
+    Start({.towers = {{Player, {0, -8}, 6}, {Natural, {0, 8}}}, .aiInterval = 0.1f}, 31);
+    DrawBridge(0, 1);
+    EXPECT_EQ(CountOf<BridgeComp>(), 0);
+    EXPECT_EQ(TimesLogged("Decision Time"), 0);
 }
 
 TEST_F(OutcomeTest, WhenBothSidesAreOutThePlayerWins) {
