@@ -12,7 +12,7 @@ const float Sharpening = -0.5; // leans towards the larger of two mipmaps
 #endif
 
 void main() {
-    fragment = vec4(paint.rgb * paint.a, paint.a);
+    fragment = paint;
 #ifdef TEXTURED
     fragment *= texture(image, texel, Sharpening);
 #endif

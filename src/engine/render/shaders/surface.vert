@@ -69,6 +69,10 @@ void main() {
     vec3 facing = WorldNormal();
     paint.rgb = Polished(paint.rgb * Light(facing), facing);
 #endif
+#ifndef WATER
+    // Not for each pixel: the fast 2D path of Mesa's software rasteriser gets this product wrong.
+    paint.rgb *= paint.a;
+#endif
 #ifdef TEXTURED
     texel = uv;
 #endif

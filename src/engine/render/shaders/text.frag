@@ -11,5 +11,5 @@ void main() {
     float field = texture(image, texel).r;
     float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 1e-4);
     float coverage = clamp((field - edge) / perPixel + 0.5, 0.0, 1.0);
-    fragment = vec4(paint.rgb, 1.0) * (paint.a * coverage);
+    fragment = paint * coverage;
 }
