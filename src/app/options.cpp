@@ -45,7 +45,7 @@ void Declare(CLI::App& parser, Options& options) {
         .add_option("--input", options.inputFile,
                     "Play the events in FILE, one to a line (the first frame is 1):\n"
                     "  FRAME down|move|up X Y   (pixels from the top left)\n"
-                    "  FRAME key-down|key-up Space|1|2")
+                    "  FRAME key-down|key-up Space|1|2|W|A|S|D")
         ->option_text("FILE");
     parser.add_option("--screenshot", options.screenshotFile, "Save the last frame as PNG")
         ->option_text("FILE");

@@ -7,10 +7,10 @@
 
 namespace Testing {
 
-/// The engine on an assets folder that the test writes itself.
+/// The engine on an assets folder that, by default, the test writes itself.
 class AuthoringTest : public EngineTest {
 protected:
-    AuthoringTest() : EngineTest(Assets::Temporary) {}
+    explicit AuthoringTest(Assets assets = Assets::Temporary) : EngineTest(assets) {}
 
     /// Loads a scene with these objects, from "scene.json".
     bool LoadObjects(const std::string& objects) {

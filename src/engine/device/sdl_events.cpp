@@ -15,6 +15,14 @@ std::optional<Key> KeyAt(SDL_Scancode scancode) {
         return Key::Digit1;
     case SDL_SCANCODE_2:
         return Key::Digit2;
+    case SDL_SCANCODE_W:
+        return Key::W;
+    case SDL_SCANCODE_A:
+        return Key::A;
+    case SDL_SCANCODE_S:
+        return Key::S;
+    case SDL_SCANCODE_D:
+        return Key::D;
     default:
         return std::nullopt;
     }
