@@ -29,8 +29,7 @@ protected:
             "XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' {1} '{2}' {3} >output.txt 2>log.txt",
             folder.Path().string(), CAUSEWAY_EMULATOR, program.string(), arguments);
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                folder.Read("log.txt")};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("log.txt")};
     }
 
     void ExpectSuccess(std::string_view arguments) const {
@@ -137,6 +136,19 @@ TEST_F(ProgramTest, TheSameSeedAndInputGiveTheSameGame) {
 
     EXPECT_TRUE(Screenshot(openSettings, arguments) == first);
     EXPECT_TRUE(Screenshot("", arguments) != first);
+}
+
+TEST_F(ProgramTest, AReplayWinsTheFirstLevelAndTheNextRunResumesAtTheSecond) {
+    const Outcome won = Run("--headless --seed 1 --frames 3600 --data-dir saves "
+                            "--input '" CAUSEWAY_REPLAYS "/win_first_level.txt'");
+
+    EXPECT_EQ(won.exitCode, EXIT_SUCCESS) << won.log;
+    EXPECT_THAT(won.log, StartsWith("analytics: game started, level 0\n"
+                                    "analytics: game finished, completed, score 0, level 0\n"
+                                    "analytics: game started, level 1\n"));
+    EXPECT_THAT(folder.Read("saves/vemor.data"), HasSubstr("last_unlocked_level"));
+    EXPECT_EQ(Run("--headless --frames 60 --data-dir saves").log,
+              "analytics: game started, level 1\n");
 }
 
 TEST_F(ProgramTest, TheSeedDecidesTheRandomDraws) {

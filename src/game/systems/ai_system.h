@@ -17,12 +17,12 @@ public:
     void Awake() override;
     void Update() override;
 
+    /// Empty, with an error in the log, when the navigation mesh has no route.
+    static std::vector<Vec3> GetPath(Entity enemyGenerator, Entity targetGenerator);
+
 private:
     void Decide();
     void CreatePath(Entity enemyGenerator, Entity targetGenerator);
-
-    /// Empty, with an error in the log, when the navigation mesh has no route.
-    static std::vector<Vec3> GetPath(Entity enemyGenerator, Entity targetGenerator);
 
     float decisionTimer = 0.0f;       // seconds towards the next decision
     int forceToAttackTurnCounter = 0; // times held back since the last attack

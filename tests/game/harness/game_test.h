@@ -26,6 +26,18 @@ struct LevelPlan {
     int forceToAttackTurn = 2;
 };
 
+/// The entities with a view that have a T, oldest first.
+template <class T>
+std::vector<Entity> EntitiesWith() {
+    std::vector<Entity> found;
+    for (Ref<GameObjectEntity> binding : Scene::Current().FindAll<GameObjectEntity>()) {
+        if (binding->entity.IsAlive() && binding->entity.HasComponent<T>()) {
+            found.push_back(binding->entity);
+        }
+    }
+    return found;
+}
+
 /// The real game on a copy of the shipped assets, played through the pointer.
 class GameTest : public Testing::EngineTest {
 protected:
@@ -42,18 +54,6 @@ protected:
 
     /// False if the condition still does not hold after that many seconds.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 10.0f);
-
-    /// The entities with a view that have a T, oldest first.
-    template <class T>
-    std::vector<Entity> EntitiesWith() const {
-        std::vector<Entity> found;
-        for (Ref<GameObjectEntity> binding : scene.FindAll<GameObjectEntity>()) {
-            if (binding->entity.IsAlive() && binding->entity.HasComponent<T>()) {
-                found.push_back(binding->entity);
-            }
-        }
-        return found;
-    }
 
     template <class T>
     int CountOf() const {

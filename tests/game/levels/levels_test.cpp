@@ -1,0 +1,207 @@
+#include "engine/assets/mesh.h"
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/components/bridge_path.h"
+#include "game/components/multiplication_comps.h"
+#include "game/harness/game_test.h"
+#include "game/level/level_controller.h"
+#include "game/levels/scripted_player.h"
+#include "game/scene/custom_scene_manager.h"
+#include "game/scene/level_list_scriptable.h"
+#include "game/shared/physics_layers.h"
+#include "game/systems/ai_system.h"
+#include "lib/save/data_manager.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace VemorGame {
+namespace {
+
+constexpr int DesignedLevels = 32;
+constexpr int RepeatedLevels = 22; // after the last, these come round with the enemy at full pace
+
+/// The shipped level whose number is the parameter.
+class ShippedLevelTest : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        Game::CustomSceneManager::SetLastUnlockedLevel(GetParam());
+        DataManager::Save();
+        Boot();
+        Random::Seed(1); // the shuffle of the repeated levels has set a seed of its own
+    }
+
+    const LevelState& State() const { return scene.FindFirst<LevelController>()->State(); }
+};
+
+using LevelPlayTest = ShippedLevelTest;
+
+TEST_P(LevelPlayTest, ASensiblePlayerWins) {
+    constexpr float Delta = 1.0f / 30.0f; // a slow phone's frames, and half the work
+    constexpr float TimeLimit = 240.0f;
+    const LevelState& state = State();
+    ScriptedPlayer player;
+    float seconds = 0.0f;
+    for (; seconds < TimeLimit && !state.IsLevelOver(); seconds += Delta) {
+        player.Act(Delta);
+        runtime.RunFrame(Delta);
+    }
+    RecordProperty("seconds", static_cast<int>(seconds));
+    EXPECT_TRUE(state.levelCompleted) << "after " << seconds << " s";
+}
+
+TEST_P(LevelPlayTest, AnIdlePlayerDoesNotWinNorLoseAtOnce) {
+    const auto idle = [this](float seconds) {
+        constexpr float Delta = 0.1f;
+        for (; seconds > 0.0f; seconds -= Delta) {
+            runtime.RunFrame(Delta);
+        }
+    };
+    idle(6.0f);
+    EXPECT_FALSE(State().IsLevelOver());
+    idle(24.0f);
+    EXPECT_FALSE(State().levelCompleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelPlayTest,
+                         testing::Range(0, DesignedLevels + RepeatedLevels));
+
+Object& ViewOf(Entity entity) {
+    return entity.GetComponent<TransformComp>().transform->Owner();
+}
+
+/// What a tower or a gate covers of the screen, but for the haze of its surf. In pixels; z is
+/// depth.
+Bounds ScreenBounds(const Object& piece) {
+    const Camera& camera = *Camera::Main();
+    Bounds bounds{camera.WorldToScreenPoint(piece.GetTransform().Position())};
+    const auto cover = [&](const Component& renderer, const Mesh& mesh) {
+        for (const Vec3& vertex : mesh.positions) {
+            bounds.Encapsulate(
+                {camera.WorldToScreenPoint(renderer.GetTransform().TransformPoint(vertex))});
+        }
+    };
+    for (Ref<MeshRenderer> part : piece.GetComponentsInChildren<MeshRenderer>()) {
+        if (part->Owner().Name() != "Surf") {
+            cover(*part, *part->mesh);
+        }
+    }
+    for (Ref<SkinnedMeshRenderer> part : piece.GetComponentsInChildren<SkinnedMeshRenderer>()) {
+        cover(*part, *part->BakeMesh());
+    }
+    return bounds;
+}
+
+class LevelLayoutTest : public ShippedLevelTest {
+protected:
+    /// The towers, and the gates as they stand when raised.
+    static std::vector<Entity> Pieces() {
+        std::vector<Entity> pieces = EntitiesWith<HumanGeneratorComp>();
+        for (Entity gate : EntitiesWith<MultiplicationComp>()) {
+            Transform& transform = ViewOf(gate).GetTransform();
+            transform.SetPosition(Flattened(transform.Position()));
+            pieces.push_back(gate);
+        }
+        return pieces;
+    }
+
+    void ExpectClearOfTheHud(const Bounds& piece) const {
+        for (Ref<Image> image : scene.FindAll<Image>()) {
+            if (image->IsEnabled()) {
+                const RectTransform& rect = *image->Owner().GetComponent<RectTransform>();
+                const Vec2 nearest =
+                    glm::clamp(rect.ScreenCenter(), Vec2(piece.Min()), Vec2(piece.Max()));
+                EXPECT_FALSE(rect.ContainsScreenPoint(nearest)) << image->Owner().Name();
+            }
+        }
+    }
+
+    static void ExpectNoTowerInFront(const Object& piece) {
+        const Camera& camera = *Camera::Main();
+        const Vec2 foot = camera.WorldToScreenPoint(piece.GetTransform().Position());
+        const auto hit =
+            Physics::Current().RayCast(camera.ScreenPointToRay(foot), camera.farClip,
+                                       Layers::Current().Mask({PhysicsLayers::HumanGenerator}));
+        EXPECT_TRUE(!hit ||
+                    &hit->collider->Owner().GetComponentInParent<GameObjectEntity>()->Owner() ==
+                        &piece);
+    }
+};
+
+TEST_P(LevelLayoutTest, EverythingIsInPlainViewAndFillsAWindowOfAnyShape) {
+    constexpr float LeastFill = 0.7f; // of the window's width or height
+    RunSeconds(0.5f);                 // for the curtain to lift
+    for (const Vec2 window : {Vec2(540, 1260), Vec2(540, 960), Vec2(1280, 720)}) {
+        Resize(window);
+        RunFrames();
+        Bounds all{Vec3(window * 0.5f, 0.0f)};
+        for (Entity entity : Pieces()) {
+            const Object& piece = ViewOf(entity);
+            const Vec3 place = piece.GetTransform().Position();
+            SCOPED_TRACE(fmt::format("at {}, {} in {}x{}", place.x, place.z, window.x, window.y));
+            const Bounds bounds = ScreenBounds(piece);
+            ExpectClearOfTheHud(bounds);
+            ExpectNoTowerInFront(piece);
+            all.Encapsulate(bounds);
+        }
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        const Vec2 low = Vec2(all.Min()) / window;
+        const Vec2 high = Vec2(all.Max()) / window;
+        EXPECT_GE(std::min(low.x, low.y), 0.0f);
+        EXPECT_LE(std::max(high.x, high.y), 1.0f);
+        EXPECT_GE(std::max(high.x - low.x, high.y - low.y), LeastFill);
+    }
+}
+
+TEST_P(LevelLayoutTest, TheEnemyHasAClearRouteBetweenAnyTwoTowers) {
+    const int towerCount = CountOf<HumanGeneratorComp>();
+    const std::vector<Entity> towers = EntitiesWith<HumanGeneratorComp>();
+    for (int from = 0; from < towerCount; ++from) {
+        for (int to = 0; to < towerCount; ++to) {
+            if (from == to) {
+                continue;
+            }
+            SCOPED_TRACE(fmt::format("from tower {} to {}", from, to));
+            const std::vector<Vec3> route = AiSystem::GetPath(towers[from], towers[to]);
+            ASSERT_GE(Count(route), BridgePath::MinPoints);
+            for (int other = 0; other < towerCount; ++other) {
+                const HumanGeneratorComp& tower = Tower(other);
+                EXPECT_TRUE(std::ranges::all_of(route,
+                                                [&](const Vec3& point) {
+                                                    return glm::distance(point, tower.pos) >
+                                                           tower.radius;
+                                                }))
+                    << "it crosses tower " << other;
+            }
+        }
+    }
+}
+
+TEST_P(LevelLayoutTest, ItsCrowdIsOneThatASlowMachineCanDraw) {
+    constexpr int MostHumans = 350;
+    int capacity = 0;
+    for (Entity entity : EntitiesWith<HumanGeneratorComp>()) {
+        capacity += Count(entity.GetComponent<HumanGeneratorComp>().formation.localPositions);
+    }
+    EXPECT_LE(capacity, MostHumans);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelLayoutTest, testing::Range(0, DesignedLevels));
+
+TEST_F(GameTest, TheLevelListNamesEachDesignedLevelInOrder) {
+    const auto list = Game::CustomSceneManager::LoadLevelList();
+    ASSERT_EQ(Count(list.levels), DesignedLevels);
+    for (int i = 0; i < DesignedLevels; ++i) {
+        EXPECT_EQ(list.levels[i].ScenePath(), fmt::format("scenes/levels/{:02}.json", i + 1));
+    }
+}
+
+} // namespace
+} // namespace VemorGame
