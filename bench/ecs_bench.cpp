@@ -1,4 +1,4 @@
-#include "bench/ratio.h"
+#include "bench/table.h"
 #include "ecs/filter.h"
 #include "ecs/world.h"
 

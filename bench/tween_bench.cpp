@@ -1,4 +1,4 @@
-#include "bench/ratio.h"
+#include "bench/table.h"
 #include "engine/core/frame_time.h"
 #include "engine/scene/scene.h"
 #include "tween/steps/position_tweens.h"

@@ -1,7 +1,13 @@
 #include "support/allocation_count.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <new>
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -11,6 +17,15 @@ thread_local int allocations = 0;
 
 int Testing::AllocationCount() {
     return allocations;
+}
+
+std::int64_t Testing::HeapBytes() {
+#ifdef __SANITIZE_ADDRESS__ // the sanitizer has a heap of its own
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {

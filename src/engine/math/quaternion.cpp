@@ -5,6 +5,20 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+/// A yaw and then a pitch, each from the bisector of its angle. `level` is the length of `forward`
+/// on the ground, and must not vanish.
+Quat LookUpright(const Vec3& forward, float level, float length) {
+    // Cosine and sine of half the angle, to some scale. Neither form of the yaw cancels out.
+    const Vec2 yaw = forward.z >= 0.0f ? Vec2(level + forward.z, forward.x)
+                                       : Vec2(forward.x, level - forward.z);
+    const Vec2 pitch(length + level, -forward.y);
+    const float scale = 1.0f / (glm::length(yaw) * glm::length(pitch));
+    return Quat(yaw.x * pitch.x, yaw.x * pitch.y, yaw.y * pitch.x, -yaw.y * pitch.y) * scale;
+}
+
+} // namespace
 
 Quat Euler(const Vec3& degrees) {
     return AngleAxis(degrees.y, Axis::Up) * AngleAxis(degrees.x, Axis::Right) *
@@ -21,6 +35,12 @@ Quat AngleAxis(float degrees, const Vec3& axis) {
 }
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
+    // The usual case, which every walker needs in every frame, has a much shorter way.
+    const float level = glm::length(Flattened(forward));
+    if (up == Axis::Up && level >= MinDirectionLength) {
+        return LookUpright(forward, level, glm::length(forward));
+    }
+
     const Vec3 z = Normalized(forward);
     if (z == Vec3{}) {
         return NoRotation;

@@ -21,7 +21,12 @@ TEST(Rotation, LookRotationFacesAnyDirection) {
     for (const Vec3& direction : {Vec3(1, 2, -3), Vec3(0, 0, -1), Vec3(0, 5, 0), Vec3(0, -1, 0)}) {
         EXPECT_THAT(LookRotation(direction) * Axis::Forward, IsNear(Normalized(direction)));
     }
-    EXPECT_THAT(LookRotation(Axis::Right), IsNear(Euler(0, 90, 0)));
+    for (const float yaw : {0.0f, 90.0f, 135.0f, 179.99f, -100.0f, -20.0f}) {
+        const Quat upright = Euler(-40, yaw, 0);
+        const Quat rolled = Euler(-40, yaw, 30);
+        EXPECT_THAT(LookRotation(upright * Axis::Forward * 0.01f), IsNear(upright));
+        EXPECT_THAT(LookRotation(rolled * Axis::Forward, rolled * Axis::Up), IsNear(rolled));
+    }
 }
 
 TEST(Rotation, InterpolatesTheShortWay) {

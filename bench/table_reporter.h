@@ -3,25 +3,26 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Bench {
 
-/// Passes the results on to the usual display, and ends with the table of Ratio rows.
-class RatioReporter final : public benchmark::BenchmarkReporter {
+/// Shows the best repetition of each benchmark, since noise only ever adds time, and ends with the
+/// table of ratios and figures.
+class TableReporter final : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context& context) override;
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
 private:
+    std::optional<double> Result(const std::string& name, const std::string& unit) const;
     void PrintTable(std::ostream& out) const;
 
     BenchmarkReporter& display = *benchmark::CreateDefaultDisplayReporter();
-
-    /// Per iteration, by benchmark. The best repetition counts, since noise only ever adds time.
-    std::map<std::string, double> seconds;
+    std::map<std::string, Run> bestRuns; // by benchmark
 };
 
 } // namespace Bench

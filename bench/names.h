@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/names.h"
+
+namespace Bench {
+using namespace VemorGame;
+} // namespace Bench
