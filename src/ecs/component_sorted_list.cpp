@@ -15,8 +15,8 @@ constexpr int InitialOrderMapSize = 64;
 
 ComponentSortedList::ComponentSortedList(const World& world, int initSize,
                                          const FilterMask& filterMask)
-    : entitiesData(world.entitiesData), 
-      nComponents(filterMask.includedCompPoolIdxList.size()), entityOrderMap(NoRow, InitialOrderMapSize) {
+    : entitiesData(world.entitiesData), nComponents(filterMask.includedCompPoolIdxList.size()),
+      entityOrderMap(NoRow, InitialOrderMapSize) {
     for (const int poolIdx : filterMask.includedCompPoolIdxList) {
         columns.push_back({poolIdx, world.IsDataIgnored(poolIdx)});
     }

@@ -46,8 +46,8 @@ private:
     const DynamicArray<EntityData>& entitiesData; // the world's
     std::vector<Column> columns;
     const std::size_t nComponents;
-    UniqueIdDic<int> entityOrderMap;   // entity index to row
-    std::vector<int> componentIdxList; 
+    UniqueIdDic<int> entityOrderMap; // entity index to row
+    std::vector<int> componentIdxList;
 };
 
 inline void ComponentSortedList::AddEntity(const Entity& entity) {

@@ -21,7 +21,8 @@ public:
 
     /// For World::GetFilter, which alone can make a filter that is kept current.
     Filter(World& world, int filterIdx)
-        : FilterBase(world, filterIdx, Prepare(world)), pools{&world.GetComponentPool<Included>()...} {}
+        : FilterBase(world, filterIdx, Prepare(world)),
+          pools{&world.GetComponentPool<Included>()...} {}
 
     auto& Get1(int i) const { return Get<0>(i); }
     auto& Get2(int i) const { return Get<1>(i); }

@@ -30,7 +30,8 @@ void FilterBase::Unlock() noexcept {
     }
     for (const Operation& operation : delayedOperations) {
         try {
-            operation.addOperation ? OnAddEntity(operation.entity) : OnRemoveEntity(operation.entity);
+            operation.addOperation ? OnAddEntity(operation.entity)
+                                   : OnRemoveEntity(operation.entity);
         } catch (const std::exception& error) {
             // A walk ends in a destructor, perhaps with another exception already on its way.
             Engine::Log::Error(error.what());

@@ -21,6 +21,9 @@ SystemManager::~SystemManager() {
 
 template <class Visitor>
 void SystemManager::ForEachSystem(Visitor visit) {
+    if (!world) { // the filters that the systems point at went with it
+        Engine::ThrowNullReference(typeid(World), true);
+    }
     const std::size_t count = systems.size();
     for (std::size_t i = 0; i < count; ++i) {
         visit(*systems[i]);

@@ -12,20 +12,20 @@ namespace Vemor::Ecs {
 template <class T>
 class UniqueIdDic {
 public:
-    UniqueIdDic(T emptyValue, int initSize) : values(initSize), length(initSize), emptyValue(std::move(emptyValue)) {}
+    UniqueIdDic(T emptyValue, int initSize)
+        : values(initSize), length(initSize), emptyValue(std::move(emptyValue)) {}
 
     /// The slot to write to, good until the next Set. The array lengthens to just hold the key,
     /// while its storage grows geometrically.
-    T& Set(int key) {
-        return Holds(key) ? values[key] : GrowTo(key);
-    }
+    T& Set(int key) { return Holds(key) ? values[key] : GrowTo(key); }
 
     /// The empty value for a key beyond the array.
-    const T& Get(int key) const { 
+    const T& Get(int key) const {
         if (Holds(key)) [[likely]] {
             return values[key];
         }
-        return key < 0 ? Engine::At(values, key) : emptyValue; }
+        return key < 0 ? Engine::At(values, key) : emptyValue;
+    }
 
     /// Stores the empty value. A key beyond the array is an IndexError.
     void Remove(int key) { Engine::At(values, key) = emptyValue; }

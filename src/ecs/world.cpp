@@ -116,7 +116,8 @@ FilterBase& World::AddFilter(std::unique_ptr<FilterBase> filter) {
     return added;
 }
 
-[[gnu::flatten]] void World::UpdateFiltersAfterAddition(const Entity& entity, EntityData& record, int poolIdx) {
+[[gnu::flatten]] void World::UpdateFiltersAfterAddition(const Entity& entity, EntityData& record,
+                                                        int poolIdx) {
     LeaveIncompatibleFilters(entity, record);
     JoinCompatibleFilters(entity, record, filterMap->GetFiltersIncluded(poolIdx));
 }
@@ -173,7 +174,8 @@ void World::LeaveIncompatibleFilters(const Entity& entity, EntityData& record) {
     }
 }
 
-void World::JoinCompatibleFilters(const Entity& entity, EntityData& record, std::span<FilterBase* const> candidates) {
+void World::JoinCompatibleFilters(const Entity& entity, EntityData& record,
+                                  std::span<FilterBase* const> candidates) {
     for (FilterBase* filter : candidates) {
         const std::span memberships = record.filterIdxList.Items();
         if (filter->IsEntityCompatible(record.componentMask) &&

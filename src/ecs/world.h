@@ -113,7 +113,8 @@ public:
         const int poolIdx = ComponentPoolIdx<T>::PoolIdx();
         IComponentPool* pool = FindPool(poolIdx);
         if (!pool) [[unlikely]] {
-            pool = &AddPool(poolIdx, [] { return std::unique_ptr<IComponentPool>(new ComponentPool<T>); });
+            pool = &AddPool(poolIdx,
+                            [] { return std::unique_ptr<IComponentPool>(new ComponentPool<T>); });
         }
         return static_cast<ComponentPool<T>&>(*pool);
     }
@@ -159,7 +160,8 @@ private:
     void UpdateFiltersAfterRemoval(const Entity& entity, int poolIdx);
     void LeaveAllFilters(const Entity& entity, EntityData& record);
     void LeaveIncompatibleFilters(const Entity& entity, EntityData& record);
-    void JoinCompatibleFilters(const Entity& entity, EntityData& record, std::span<FilterBase* const> candidates);
+    void JoinCompatibleFilters(const Entity& entity, EntityData& record,
+                               std::span<FilterBase* const> candidates);
 
     [[noreturn]] static void ThrowAddToDeadEntity(const Entity& entity, const std::type_info& type);
     [[noreturn]] void ThrowMissingComponent(const Entity& entity, const std::type_info& type) const;

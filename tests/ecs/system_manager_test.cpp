@@ -97,6 +97,7 @@ TEST_F(SystemManagerTest, EitherOfManagerAndWorldMayGoFirst) {
     SystemManager survivor(*shortLived);
     shortLived.reset();
     EXPECT_THROW(survivor.Update(), Engine::NullReferenceError);
+    EXPECT_THROW(survivor.LateUpdate(), Engine::NullReferenceError);
 }
 
 TEST_F(SystemManagerTest, EveryFilterExistsBeforeAnySystemWakes) {

@@ -62,7 +62,9 @@ struct GridComp {
 
     /// The 4 cells at the sides, clockwise from the left one.
     void GetNeighbors(Vector2i pos, std::span<Entity> results) const;
-    void GetNeighbors(int x, int z, std::span<Entity> results) const { GetNeighbors({x, z}, results); }
+    void GetNeighbors(int x, int z, std::span<Entity> results) const {
+        GetNeighbors({x, z}, results);
+    }
 
     /// The 8 cells all round, in the same order.
     void GetNeighborsAll(Vector2i pos, std::span<Entity> results) const;

@@ -12,9 +12,9 @@ public:
 
 private:
     template <class Cycle>
-    using Movers = Vemor::Ecs::Injected<
-        typename Vemor::Ecs::Filter<Vemor::VemorEcsEngineIntegration::TransformComp, Cycle>::
-            template Exclude<Vemor::VemorEcsEngineIntegration::RigidbodyComp>>;
+    using Movers = Vemor::Ecs::Injected<typename Vemor::Ecs::Filter<
+        Vemor::VemorEcsEngineIntegration::TransformComp,
+        Cycle>::template Exclude<Vemor::VemorEcsEngineIntegration::RigidbodyComp>>;
 
     Movers<VemorGame::Templates::PeriodicMovement::PeriodicTranslateComp> translateFilter{this};
     Movers<VemorGame::Templates::PeriodicMovement::PeriodicRotateComp> rotationFilter{this};

@@ -146,9 +146,9 @@ Vec3 BezierSpline::GetFirstDerivative(CurvePlace place) const {
 }
 
 SplineWalker BezierSpline::WalkerOnCurve(int curve, float distance) const {
-    const float t = BezierMath::GetTValueAtDistance(points, FirstPointOf(curve), distance,
-                                                    At(lengths, curve), BezierMath::MaxIterationNumber,
-                                                    BezierMath::DefaultTargetError);
+    const float t = BezierMath::GetTValueAtDistance(
+        points, FirstPointOf(curve), distance, At(lengths, curve), BezierMath::MaxIterationNumber,
+        BezierMath::DefaultTargetError);
     return {curve, distance, WorldPoint({curve, t}), GetT({curve, t})};
 }
 
@@ -215,7 +215,8 @@ void BezierSpline::AddCurve(int curveIdx) {
     const int curve = std::clamp(curveIdx, 0, CurveCount() - 1);
     const auto start = points.begin() + FirstPointOf(curve);
     const Vec3 delta = start[PointsPerCurve] - start[0];
-    points.insert(start + PointsPerCurve + 1, {start[1] + delta, start[2] + delta, start[3] + delta});
+    points.insert(start + PointsPerCurve + 1,
+                  {start[1] + delta, start[2] + delta, start[3] + delta});
     modes.insert(modes.begin() + curve + 1, Mode(At(modes, curve + 1)));
     EnforceMode(FirstPointOf(curve));
     CloseLoop();
@@ -226,11 +227,12 @@ void BezierSpline::RemoveCurve(int curveIdx) {
     if (curveIdx < 0 || curveIdx >= CurveCount() || CurveCount() == 1) {
         return;
     }
-    const int skip = curveIdx == CurveCount() - 1 ? 1 : 0; // spares the last curve's first joint
+    const bool sparesFirstJoint = curveIdx == CurveCount() - 1 || (loop && curveIdx == 0);
+    const int skip = sparesFirstJoint ? 1 : 0;
     const auto first = points.begin() + FirstPointOf(curveIdx) + skip;
     points.erase(first, first + PointsPerCurve);
     modes.erase(modes.begin() + curveIdx + skip);
-    if (skip == 0) {
+    if (!sparesFirstJoint) {
         EnforceMode(FirstPointOf(curveIdx) + 1); // the joint that moved up keeps its own handle
     }
     CloseLoop();
@@ -243,7 +245,8 @@ void BezierSpline::Reverse() {
     UpdateLengths();
 }
 
-/// Brings the other handle of point i's joint into line. A joint itself counts as the one before it.
+/// Brings the other handle of point i's joint into line. A joint itself counts as the one before
+/// it.
 void BezierSpline::EnforceMode(int i) {
     const int joint = JointOf(i);
     const Mode mode = At(modes, joint);
@@ -258,8 +261,9 @@ void BezierSpline::EnforceMode(int i) {
 
     const Vec3& center = At(points, middle);
     const Vec3 tangent = center - fixed;
-    enforced = center + (mode == Mode::Aligned ? Normalized(tangent) * glm::distance(center, enforced)
-                                               : tangent);
+    enforced =
+        center +
+        (mode == Mode::Aligned ? Normalized(tangent) * glm::distance(center, enforced) : tangent);
 }
 
 void BezierSpline::CloseLoop() {

@@ -8,8 +8,8 @@
 namespace VemorGame::Templates::Spline {
 
 /// Cubic curves joined end to end. Every third point is a joint, and the points beside a joint are
-/// its handles. The parameter `t` runs from 0 to 1, each curve taking an equal share, and is clamped
-/// to that range. Distances are in the object's own units.
+/// its handles. The parameter `t` runs from 0 to 1, each curve taking an equal share, and is
+/// clamped to that range. Distances are in the object's own units.
 class BezierSpline final : public Behaviour {
 public:
     /// What a joint's one handle does when the other moves.
@@ -74,8 +74,9 @@ public:
 
     /// Inserts a copy of the curve after it, moved to start where the curve ends.
     void AddCurve(int curveIdx);
-    /// Takes a curve out with the joint that it starts at, or the last curve with the one it ends
-    /// at. Does nothing for the only curve, or for one that does not exist.
+    /// Takes a curve out with the joint that it starts at. The last curve goes with the joint that
+    /// it ends at instead, and so does a loop's first, since the seam stays where it is. Does
+    /// nothing for the only curve, or for one that does not exist.
     void RemoveCurve(int curveIdx);
     void Reverse();
 

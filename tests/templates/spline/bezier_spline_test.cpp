@@ -137,6 +137,7 @@ TEST_F(BezierSplineTest, ALoopsEndsActAsOneJoint) {
     EXPECT_EQ(spline.points.back(), spline.points.front());
     for (const int curve : {3, 0}) {
         spline.RemoveCurve(curve);
+        EXPECT_EQ(spline.points.back(), Vec3(0, 2, 0)) << curve;
         EXPECT_EQ(JointsOf(spline).back(), JointsOf(spline).front());
     }
 }
