@@ -71,12 +71,13 @@ public:
     /// Makes the walkers that a bridge would have sent.
     std::vector<Entity> Send(int count, float length) const {
         LevelController& level = Level();
-        const Template human = level.prefabReferences->Side(HumanInfo::Type::Player).humanEntityPrefab;
+        const Template human =
+            level.prefabReferences->Side(HumanInfo::Type::Player).humanEntityPrefab;
         const Entity target = EntitiesWith<HumanGeneratorComp>().back();
         std::vector<Entity> walkers;
         for (const auto& [walker, offset] : LineUp(*route, count, length)) {
-            const Entity entity = GameObjectEntity::CreateEntity(level.gameWorld, human,
-                                                                 walker.currentPosition, NoRotation);
+            const Entity entity = GameObjectEntity::CreateEntity(
+                level.gameWorld, human, walker.currentPosition, NoRotation);
             entity.GetComponent<AnimationMeshComp>().animationIdx = AnimationMeshGenerator::Running;
             entity.AddComponent<PathFollowerComp>() = {route, target, walker, offset};
             walkers.push_back(entity);

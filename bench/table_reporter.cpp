@@ -33,7 +33,8 @@ std::string Row(const std::string& name, std::optional<double> value, const std:
         return fmt::format(Line, name, "-", unit, "not measured");
     }
     const std::string verdict =
-        target ? fmt::format("at most {:g}: {}", *target, *value <= *target ? "met" : "MISSED") : "";
+        target ? fmt::format("at most {:g}: {}", *target, *value <= *target ? "met" : "MISSED")
+               : "";
     return fmt::format(Line, name, fmt::format("{:.2f}", *value), unit, verdict);
 }
 

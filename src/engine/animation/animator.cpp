@@ -30,8 +30,8 @@ std::vector<TrackBinding> BindState(const AnimatorState& state, Object& root) {
             bindings.emplace_back(state.clip->tracks[i], root);
         }
     } catch (const AssetError& failure) {
-        throw AssetError(fmt::format("state \"{}\", track {}: {}", state.name, bindings.size(),
-                                     failure.what()));
+        throw AssetError(
+            fmt::format("state \"{}\", track {}: {}", state.name, bindings.size(), failure.what()));
     }
     return bindings;
 }

@@ -8,7 +8,7 @@ namespace Engine {
 
 /// What the references written in one file can reach.
 struct FileScope {
-    Object* templateRoot = nullptr;                        // the placed template's own object...
+    Object* templateRoot = nullptr;                       // the placed template's own object...
     const std::vector<Ref<Object>>* sceneRoots = nullptr; // ...or else the scene's top objects
 };
 

@@ -11,8 +11,8 @@ namespace {
 /// on the ground, and must not vanish.
 Quat LookUpright(const Vec3& forward, float level, float length) {
     // Cosine and sine of half the angle, to some scale. Neither form of the yaw cancels out.
-    const Vec2 yaw = forward.z >= 0.0f ? Vec2(level + forward.z, forward.x)
-                                       : Vec2(forward.x, level - forward.z);
+    const Vec2 yaw =
+        forward.z >= 0.0f ? Vec2(level + forward.z, forward.x) : Vec2(forward.x, level - forward.z);
     const Vec2 pitch(length + level, -forward.y);
     const float scale = 1.0f / (glm::length(yaw) * glm::length(pitch));
     return Quat(yaw.x * pitch.x, yaw.x * pitch.y, yaw.y * pitch.x, -yaw.y * pitch.y) * scale;

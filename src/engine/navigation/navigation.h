@@ -24,9 +24,9 @@ public:
     /// hierarchies, active or not. Later changes to them have no effect.
     void Bake(std::span<const Ref<Object>> roots);
 
-    /// The corners of the shortest path, both ends included, each at the height of its area. An end that
-    /// lies off the mesh moves onto it, by up to SnapDistance. Empty when there is
-    /// no complete path.
+    /// The corners of the shortest path, both ends included, each at the height of its area. An end
+    /// that lies off the mesh moves onto it, by up to SnapDistance. Empty when there is no complete
+    /// path.
     std::vector<Vec3> FindPath(const Vec3& from, const Vec3& to, int areaMask = AllAreas) const;
 
 private:

@@ -2,7 +2,8 @@
 
 #include "engine/render/camera.h"
 
-namespace VemorLib::inline CameraExtensions {
+namespace VemorLib {
+inline namespace CameraExtensions {
 
 Vec2 VemTopRight(const Camera& camera) {
     return camera.ViewportToWorldPoint(Vec3(1.0f));
@@ -21,4 +22,5 @@ bool VemContainsPoint(const Camera& camera, const Vec2& worldPos) {
     return point.x > 0.0f && point.x < 1.0f && point.y > 0.0f && point.y < 1.0f;
 }
 
-} // namespace VemorLib::inline CameraExtensions
+} // namespace CameraExtensions
+} // namespace VemorLib

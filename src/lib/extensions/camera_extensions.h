@@ -8,7 +8,8 @@ class Camera;
 } // namespace Engine
 
 // The view in world x and y, for a camera that looks along z.
-namespace VemorLib::inline CameraExtensions {
+namespace VemorLib {
+inline namespace CameraExtensions {
 
 /// At depth 1.
 Vec2 VemTopRight(const Camera& camera);
@@ -19,4 +20,5 @@ Vec2 VemSize(const Camera& camera);
 /// Whether a point of the plane z = 0 is in view. The very edge is not.
 bool VemContainsPoint(const Camera& camera, const Vec2& worldPos);
 
-} // namespace VemorLib::inline CameraExtensions
+} // namespace CameraExtensions
+} // namespace VemorLib

@@ -5,11 +5,13 @@
 #include "engine/ui/rect_transform.h"
 #include "lib/names.h"
 
-namespace VemorLib::inline CanvasExtensions {
+namespace VemorLib {
+inline namespace CanvasExtensions {
 
 /// The size of the canvas in its own units.
 inline Vec2 VemSizeDelta(const Canvas& canvas) {
     return canvas.Owner().GetComponent<RectTransform>()->SizeDelta();
 }
 
-} // namespace VemorLib::inline CanvasExtensions
+} // namespace CanvasExtensions
+} // namespace VemorLib

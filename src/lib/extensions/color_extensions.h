@@ -3,10 +3,12 @@
 #include "engine/math/color.h"
 #include "lib/names.h"
 
-namespace VemorLib::inline ColorExtensions {
+namespace VemorLib {
+inline namespace ColorExtensions {
 
 constexpr Color VemChangeAlpha(const Color& color, float newAlpha) {
     return {color.r, color.g, color.b, newAlpha};
 }
 
-} // namespace VemorLib::inline ColorExtensions
+} // namespace ColorExtensions
+} // namespace VemorLib

@@ -4,7 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 
-namespace VemorLib::inline GameObjectExtensions {
+namespace VemorLib {
+inline namespace GameObjectExtensions {
 
 RectTransform& VemRectTransform(const Object& object) {
     const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
@@ -26,4 +27,5 @@ void VemSetLayerApplyToChildren(Object& object, int layer) {
                                   [layer](Object& descendant) { descendant.SetLayer(layer); });
 }
 
-} // namespace VemorLib::inline GameObjectExtensions
+} // namespace GameObjectExtensions
+} // namespace VemorLib

@@ -7,7 +7,8 @@ namespace Engine {
 class RectTransform;
 } // namespace Engine
 
-namespace VemorLib::inline GameObjectExtensions {
+namespace VemorLib {
+inline namespace GameObjectExtensions {
 
 /// The object's first T, which is added when there is none.
 template <class T>
@@ -36,4 +37,5 @@ std::vector<Ref<T>> VemGetComponentsInChildOnly(const Object& object) {
     return TransformExtensions::VemGetComponentsInChildOnly<T>(object.GetTransform());
 }
 
-} // namespace VemorLib::inline GameObjectExtensions
+} // namespace GameObjectExtensions
+} // namespace VemorLib

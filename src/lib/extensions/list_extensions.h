@@ -5,7 +5,8 @@
 
 #include <vector>
 
-namespace VemorLib::inline ListExtensions {
+namespace VemorLib {
+inline namespace ListExtensions {
 
 /// Throws IndexError for an empty list.
 template <class List>
@@ -27,4 +28,5 @@ std::vector<T> VemCopy(const std::vector<T>& list) {
     return list;
 }
 
-} // namespace VemorLib::inline ListExtensions
+} // namespace ListExtensions
+} // namespace VemorLib

@@ -3,7 +3,8 @@
 #include "lib/extensions/game_object_extensions.h"
 
 /// These act on the behaviour's object.
-namespace VemorLib::inline MonoExtensions {
+namespace VemorLib {
+inline namespace MonoExtensions {
 
 inline RectTransform& VemRectTransform(const Component& behaviour) {
     return GameObjectExtensions::VemRectTransform(behaviour.Owner());
@@ -14,4 +15,5 @@ void RemoveComponent(Behaviour& behaviour) {
     GameObjectExtensions::RemoveComponent<T>(behaviour.Owner());
 }
 
-} // namespace VemorLib::inline MonoExtensions
+} // namespace MonoExtensions
+} // namespace VemorLib

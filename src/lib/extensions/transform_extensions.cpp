@@ -4,7 +4,8 @@
 
 #include <optional>
 
-namespace VemorLib::inline TransformExtensions {
+namespace VemorLib {
+inline namespace TransformExtensions {
 namespace {
 
 /// Safe for actions whose callbacks add, move or destroy children.
@@ -163,4 +164,5 @@ void VemSetLocalScaleYZ(Transform& transform, float y, float z) {
     PatchLocalScale(transform, {.y = y, .z = z});
 }
 
-} // namespace VemorLib::inline TransformExtensions
+} // namespace TransformExtensions
+} // namespace VemorLib

@@ -6,7 +6,8 @@
 #include <functional>
 #include <vector>
 
-namespace VemorLib::inline TransformExtensions {
+namespace VemorLib {
+inline namespace TransformExtensions {
 
 /// To the world's origin, with no rotation or scale of its own.
 void VemReset(Transform& transform);
@@ -65,4 +66,5 @@ void VemSetLocalScaleXY(Transform& transform, float x, float y);
 void VemSetLocalScaleXZ(Transform& transform, float x, float z);
 void VemSetLocalScaleYZ(Transform& transform, float y, float z);
 
-} // namespace VemorLib::inline TransformExtensions
+} // namespace TransformExtensions
+} // namespace VemorLib

@@ -3,7 +3,8 @@
 #include "engine/math/vector.h"
 #include "lib/names.h"
 
-namespace VemorLib::inline VectorExtensions {
+namespace VemorLib {
+inline namespace VectorExtensions {
 
 constexpr Vec2 VemElementWiseMultiply(const Vec2& a, const Vec2& b) {
     return a * b;
@@ -13,4 +14,5 @@ constexpr Vec3 VemElementWiseMultiply(const Vec3& a, const Vec3& b) {
     return a * b;
 }
 
-} // namespace VemorLib::inline VectorExtensions
+} // namespace VectorExtensions
+} // namespace VemorLib

@@ -1,6 +1,6 @@
-#include "support/authoring_test.h"
 #include "engine/assets/material.h"
 #include "engine/scene/layers.h"
+#include "support/authoring_test.h"
 
 namespace Engine {
 namespace {

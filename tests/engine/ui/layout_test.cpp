@@ -1,6 +1,6 @@
 #include "engine/ui/canvas_scaler.h"
-#include "support/math_matchers.h"
 #include "engine/ui/ui_test.h"
+#include "support/math_matchers.h"
 
 namespace Engine {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_text.h"
 #include "engine/ui/ui_test.h"
+#include "engine/ui/ui_text.h"
 
 #include <gmock/gmock.h>
 
