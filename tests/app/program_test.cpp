@@ -151,6 +151,11 @@ TEST_F(ProgramTest, AReplayWinsTheFirstLevelAndTheNextRunResumesAtTheSecond) {
               "analytics: game started, level 1\n");
 }
 
+TEST_F(ProgramTest, ALevelStartedByItsSceneHasItsNumberInTheList) {
+    EXPECT_EQ(Run("--headless --frames 2 --scene scenes/levels/02.json").log,
+              "analytics: game started, level 1\n");
+}
+
 TEST_F(ProgramTest, TheSeedDecidesTheRandomDraws) {
     const std::string midShake = "--scene scenes/demos/tweens.json --size 135x240 --frames 225";
 

@@ -5,9 +5,11 @@
 #include "bridge/systems/collision_system.h"
 #include "bridge/systems/destroy_system.h"
 #include "bridge/systems/trigger_system.h"
+#include "engine/assets/scene_loader.h"
 #include "engine/render/debug_draw.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
+#include "game/scene/custom_scene_manager.h"
 #include "game/shared/constants.h"
 #include "game/systems/ai_system.h"
 #include "game/systems/animation_mesh_system.h"
@@ -51,6 +53,7 @@ void LevelController::AddSystems() {
 }
 
 void LevelController::OnInject() {
+    Game::CustomSceneManager::AdoptLevelScene(SceneLoader::Current().ScenePath());
     const Scene& scene = Scene::Current();
     const Ref<LevelSettingsMono> authored = scene.FindFirst<LevelSettingsMono>();
     systemManager.Inject(authored ? authored->levelSettings : defaultSettings);

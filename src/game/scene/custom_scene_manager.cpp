@@ -83,6 +83,17 @@ void LoadLevelScene(int levelNo) {
     LoadScene(At(list.levels, ListIndexOf(currentLevel, Count(list.levels))).ScenePath());
 }
 
+void AdoptLevelScene(std::string_view scenePath) {
+    if (currentLevel >= 0) {
+        return;
+    }
+    const LevelListScriptable list = LoadLevelList();
+    const auto found = std::ranges::find(list.levels, scenePath, &SceneReference::ScenePath);
+    if (found != list.levels.end()) {
+        currentLevel = static_cast<int>(found - list.levels.begin());
+    }
+}
+
 void LoadScene(std::string sceneName) {
     const Ref<Object> loader = Scene::Current().CreateObject("SceneLoader");
     loader->AddComponent<SceneLoaderMono>()->sceneName = std::move(sceneName);

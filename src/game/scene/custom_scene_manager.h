@@ -35,6 +35,10 @@ void LoadLastUnlockedLevel();
 /// A number below 0 plays level 0.
 void LoadLevelScene(int levelNo);
 
+/// For a level scene that was loaded without the manager, as `--scene` does: makes
+/// `currentLevel` the scene's place in the list, if it has one and no level was loaded before.
+void AdoptLevelScene(std::string_view scenePath);
+
 /// The scene replaces the current one a few frames later, behind the loading popup.
 void LoadScene(std::string sceneName);
 
