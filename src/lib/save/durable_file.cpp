@@ -55,6 +55,9 @@ std::optional<std::string> Read(const fs::path& file) {
     char chunk[BUFSIZ];
     while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, in.get())) {
         bytes.append(chunk, count);
+        if (bytes.size() > MaxReadBytes) {
+            throw std::system_error(EFBIG, std::generic_category());
+        }
     }
     Check(!std::ferror(in.get()));
     return bytes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,6 +8,10 @@
 
 /// Whole-file operations that never lose what a file held. Failures throw std::system_error.
 namespace VemorLib::DataManagement::DurableFile {
+
+/// More than any file of ours holds. A longer file, or one without end such as a device, is
+/// refused with EFBIG rather than read into memory.
+inline constexpr std::size_t MaxReadBytes = std::size_t{64} << 20;
 
 /// Nothing when there is no such file.
 std::optional<std::string> Read(const std::filesystem::path& file);

@@ -149,6 +149,14 @@ TEST_F(SaveStore, AFileThatCannotBeOpenedIsNeverOverwritten) {
     EXPECT_TRUE(SaveLevel(6));
 }
 
+TEST_F(SaveStore, AFileWithoutEndIsRefusedAndNeverOverwritten) {
+    fs::create_symlink("/dev/zero", file);
+    EXPECT_EQ(LevelAfterRestart(), 0);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("File too large")));
+    ExpectFailedSave("it did not load");
+    EXPECT_TRUE(fs::is_symlink(file));
+}
+
 TEST_F(SaveStore, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
     ASSERT_TRUE(SaveLevel(1));
 
