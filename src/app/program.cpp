@@ -4,6 +4,7 @@
 #include "app/frame_pacer.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/log.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/device_error.h"
 #include "engine/device/system_folders.h"
@@ -21,17 +22,24 @@ namespace {
 
 constexpr const char* Title = "Causeway";
 
-std::filesystem::path MakeDataFolder(const std::filesystem::path& chosen) {
-    if (chosen.empty()) {
-        return SystemFolders::UserData(Title);
+/// A folder that was asked for must be there; without one, the game goes on and keeps nothing.
+void UseDataFolder(const std::filesystem::path& chosen) {
+    if (!chosen.empty()) {
+        std::error_code failure;
+        create_directories(chosen, failure);
+        if (failure) {
+            throw ArgumentError(fmt::format("{}: cannot make the data folder: {}", chosen.string(),
+                                            failure.message()));
+        }
+        DataFolder::Set(chosen);
+        return;
     }
-    std::error_code failure;
-    create_directories(chosen, failure);
-    if (failure) {
-        throw ArgumentError(
-            fmt::format("{}: cannot make the data folder: {}", chosen.string(), failure.message()));
+    try {
+        DataFolder::Set(SystemFolders::UserData(Title));
+    } catch (const DeviceError& failure) {
+        Log::Error(fmt::format("{}. The game goes on, but keeps no progress.", failure.what()));
+        DataFolder::SetMissing(failure.what());
     }
-    return chosen;
 }
 
 } // namespace
@@ -50,7 +58,7 @@ Program::Program(Options chosen) : options(std::move(chosen)) {
         renderer.emplace();
     }
     DebugDraw::Current().SetVisible(options.gizmos);
-    DataFolder::Set(MakeDataFolder(options.dataFolder));
+    UseDataFolder(options.dataFolder);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     App::RegisterComponentTypes(runtime.Components());
 }

@@ -23,11 +23,12 @@ protected:
         std::string log;
     };
 
-    Outcome Run(std::string_view arguments) const {
+    /// `environment` holds further settings, which may override the test's own.
+    Outcome Run(std::string_view arguments, std::string_view environment = "") const {
         const std::string command = fmt::format(
             "cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-            "XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' {1} '{2}' {3} >output.txt 2>log.txt",
-            folder.Path().string(), CAUSEWAY_EMULATOR, program.string(), arguments);
+            "XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' {4} {1} '{2}' {3} >output.txt 2>log.txt",
+            folder.Path().string(), CAUSEWAY_EMULATOR, program.string(), arguments, environment);
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("log.txt")};
     }
@@ -154,6 +155,17 @@ TEST_F(ProgramTest, AReplayWinsTheFirstLevelAndTheNextRunResumesAtTheSecond) {
 TEST_F(ProgramTest, ALevelStartedByItsSceneHasItsNumberInTheList) {
     EXPECT_EQ(Run("--headless --frames 2 --scene scenes/levels/02.json").log,
               "analytics: game started, level 1\n");
+}
+
+TEST_F(ProgramTest, PlaysOnWithoutAFolderForItsProgressAndSaysSo) {
+    folder.Write("blocker", "");
+    const Outcome won = Run("--headless --seed 1 --frames 3600 "
+                            "--input '" CAUSEWAY_REPLAYS "/win_first_level.txt'",
+                            "XDG_DATA_HOME=blocker/data HOME=blocker");
+
+    EXPECT_THAT(won.log, StartsWith("error: cannot open the user's data folder"));
+    EXPECT_THAT(won.log, HasSubstr("keeps no progress"));
+    EXPECT_THAT(won.log, HasSubstr("analytics: game started, level 1"));
 }
 
 TEST_F(ProgramTest, TheSeedDecidesTheRandomDraws) {

@@ -6,6 +6,7 @@ namespace Engine::DataFolder {
 namespace {
 
 std::filesystem::path folder;
+std::string missing;
 
 } // namespace
 
@@ -15,6 +16,16 @@ const std::filesystem::path& Path() {
 
 void Set(std::filesystem::path path) {
     folder = std::move(path);
+    missing.clear();
+}
+
+void SetMissing(std::string reason) {
+    folder.clear();
+    missing = std::move(reason);
+}
+
+const std::string& Missing() {
+    return missing;
 }
 
 } // namespace Engine::DataFolder

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 /// The folder for files that outlast a run, such as the player's progress.
 namespace Engine::DataFolder {
@@ -9,5 +10,12 @@ namespace Engine::DataFolder {
 const std::filesystem::path& Path();
 
 void Set(std::filesystem::path path);
+
+/// There is no folder to keep files in, for this reason: a read finds nothing and a write fails.
+/// Set clears it.
+void SetMissing(std::string reason);
+
+/// Why there is no folder; empty while there is one.
+const std::string& Missing();
 
 } // namespace Engine::DataFolder

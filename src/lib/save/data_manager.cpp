@@ -28,6 +28,9 @@ Data& LoadedData() {
 }
 
 Data ReadFile() {
+    if (!DataFolder::Missing().empty()) {
+        return {};
+    }
     const std::optional<std::string> bytes = DurableFile::Read(FilePath());
     try {
         return bytes ? SaveFormat::Decode(*bytes) : Data();
@@ -68,6 +71,10 @@ bool Save() {
     const std::string bytes = SaveFormat::Encode(LoadedData());
     if (fileIsUnread) {
         LogFailure("write", "it did not load, and may hold progress that would be lost");
+        return false;
+    }
+    if (const std::string& reason = DataFolder::Missing(); !reason.empty()) {
+        LogFailure("write", reason);
         return false;
     }
     try {

@@ -195,6 +195,15 @@ TEST_F(SaveStore, MakesAMissingFolderAndReportsOneThatCannotBeMade) {
     EXPECT_EQ(LevelAfterRestart(), 2);
 }
 
+TEST_F(SaveStore, WithoutAFolderNothingIsReadAndEachSaveSaysWhy) {
+    ASSERT_TRUE(SaveLevel(4));
+    Engine::DataFolder::SetMissing("no home");
+    EXPECT_EQ(LevelAfterRestart(), 0);
+    ExpectFailedSave("no home");
+    Engine::DataFolder::Set(folder.Path());
+    EXPECT_EQ(LevelAfterRestart(), 4);
+}
+
 /// Saves ever higher levels, and sends each one down the pipe before it begins on it.
 [[noreturn]] void SaveUntilKilled(int pipe) {
     for (int level = GetInt("level", 0) + 1;; ++level) {
