@@ -8,6 +8,7 @@ namespace Vemor::Tween {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 using testing::Pair;
 
 struct TweenTestControllerTest : LevelFixture {
@@ -91,11 +92,19 @@ TEST_F(TweenTestControllerTest, EveryTravellerOfTheDemoPlaysItsWholeTour) {
     }
     ASSERT_EQ(starts.size(), 3u);
 
-    RunUntil(2.0);
+    // Once for each traveller, in the frame in which its clock reaches the time.
+    const auto expectFirstLoggedAt = [&](const char* line, double seconds) {
+        RunUntil(seconds - Tick);
+        EXPECT_THAT(log.infos, Not(Contains(line))) << "before " << seconds << " s";
+        RunTicks();
+        EXPECT_THAT(log.infos, Contains(line).Times(3)) << "at " << seconds << " s";
+    };
+    expectFirstLoggedAt("Movement Complete", 2.0);
     for (const auto& [view, start] : starts) {
         EXPECT_THAT(view->Position(), IsNear(start + Vec3(-5, 5, 0)));
     }
-    EXPECT_THAT(log.infos, testing::Each("Movement Complete"));
+    expectFirstLoggedAt("Start Jump", 2.5);
+    expectFirstLoggedAt("Shake Start", 3.5);
 
     RunUntil(5.0);
     for (const auto& [view, start] : starts) {
