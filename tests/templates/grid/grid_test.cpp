@@ -43,8 +43,23 @@ protected:
 };
 
 TEST(GridCompTest, ConvertsBetweenCellsAndPositions) {
+    const GridComp authored = GridSerialized().grid;
     const GridComp grid{.sizeX = 4, .sizeZ = 2, .cellSize = {2, 3}};
-    EXPECT_THAT(grid.GridPosToLocalPos(0, 0), IsNear(Vec3(-3, 0, -1.5f)));
+    const struct {
+        const GridComp& grid;
+        Vector2i cell;
+        Vec3 centre;
+    } centres[] = {
+        {authored, {0, 0}, {-2, 0, -2}},
+        {authored, {2, 2}, {0, 0, 0}},
+        {authored, {4, 4}, {2, 0, 2}},
+        {grid, {0, 0}, {-3, 0, -1.5f}},
+    };
+    for (const auto& c : centres) {
+        EXPECT_THAT(c.grid.GridPosToLocalPos(c.cell), IsNear(c.centre));
+        EXPECT_EQ(c.grid.LocalPosToGridPos(c.centre).ToString(), c.cell.ToString());
+    }
+
     const struct {
         Vec3 position;
         Vector2i cell;
@@ -126,6 +141,11 @@ TEST_F(GridTest, NeighborsGoClockwiseFromTheLeftAndAreNullOutside) {
     std::array<Entity, 4> sides;
     grid.GetNeighbors({0, 1}, sides);
     EXPECT_THAT(sides, ElementsAre(Entity::Null, at(0, 2), at(1, 1), at(0, 0)));
+    for (const auto& [pos, empty] : {std::pair{Vector2i{2, 2}, false}, {{3, 3}, true},
+                                     {{-1, 0}, true}, {{0, -1}, true}, {{5, 0}, true},
+                                     {{0, 5}, true}}) {
+        EXPECT_EQ(grid.IsEmpty(pos), empty) << pos.ToString();
+    }
 
     EXPECT_THROW(grid.GetNeighborsAll({1, 1}, sides), IndexError);
     EXPECT_THROW(grid.SetEmpty(0, 5), IndexError);

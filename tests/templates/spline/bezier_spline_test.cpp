@@ -158,6 +158,10 @@ TEST_F(BezierSplineTest, ModesStayWithTheirJointsThroughEveryEdit) {
          {{0, Free}, {3, Aligned}, {9, Mirrored}, {12, Free}}},
         {[](BezierSpline& s) { s.AddCurve(2), s.Reverse(); },
          {{15, Free}, {12, Free}, {9, Mirrored}, {3, Aligned}, {0, Free}}},
+        {[](BezierSpline& s) { s.SetLoop(true); },
+         {{0, Free}, {3, Aligned}, {9, Mirrored}, {0, Free}}},
+        {[](BezierSpline& s) { s.SetLoop(true), s.SetLoop(false); },
+         {{0, Free}, {3, Aligned}, {9, Mirrored}, {0, Free}}},
     };
     for (const auto& c : cases) {
         BezierSpline& spline = LoadSpline(ThreeCurves);
