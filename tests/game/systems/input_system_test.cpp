@@ -78,17 +78,33 @@ TEST_F(DrawingTest, APointerBeyondTheHorizonAddsNoPoints) {
 }
 
 TEST_F(DrawingTest, ADragWhoseReleaseWasMissedIsDiscarded) {
-    for (const bool pressesAgain : {false, true}) {
+    struct Case {
+        const char* name;
+        bool pressedWhileOff; // and still held when the drawing is back
+        bool pressedAfter;
+        int bridges;
+    };
+    for (const auto& [name, pressedWhileOff, pressedAfter, bridges] :
+         {Case{"left alone", false, false, 0}, Case{"pressed while off", true, false, 0},
+          Case{"pressed after", false, true, 1}}) {
+        SCOPED_TRACE(name);
         PressAt({0, -8});
         DragTo({-3, -3});
         const Entity abandoned = EntitiesWith<BridgeComp>().at(0);
         Manager().DisableSystems(Constants::GameSystemGroup);
         Release();
+        if (pressedWhileOff) {
+            PressAt({0, -8});
+        }
 
         Manager().EnableSystems(Constants::GameSystemGroup);
-        pressesAgain ? PressAt({0, -8}) : RunFrames();
+        if (pressedAfter) {
+            PressAt({0, -8});
+        }
+        DragTo({0, 8}); // towards the enemy, which a stale drag would reach
         EXPECT_FALSE(abandoned.IsAlive());
-        EXPECT_EQ(CountOf<BridgeComp>(), pressesAgain ? 1 : 0);
+        EXPECT_EQ(CountOf<BridgeComp>(), bridges);
+        Release();
     }
 }
 
