@@ -110,8 +110,12 @@ void InputSystem::ExtendPath(const Vec3& target) {
             if (inputPath.size() > 1) {
                 break;
             }
-            inputPath[0] = StartPointTowards(sample); // the start swings round with the pointer
-        } else if (stepLength > InputMinDistance) {
+            // The start swings round with the pointer. `previous` stays, so that the next casts
+            // still begin outside the generator.
+            inputPath[0] = StartPointTowards(sample);
+            continue;
+        }
+        if (stepLength > InputMinDistance) {
             inputPath.push_back(sample);
         }
         previous = sample;
