@@ -77,6 +77,18 @@ TEST_F(DrawingTest, APointerBeyondTheHorizonAddsNoPoints) {
     EXPECT_EQ(Bridge().lineRenderer->points, drawn);
 }
 
+TEST_F(DrawingTest, ARouteTooShortToWalkMakesNoBridge) {
+    // A jolt cut short has left the tower 0.22 off its place, and with it the drawn start point,
+    // which now lies 0.02 from the rim round the tower's place.
+    TransformOf(EntitiesWith<HumanGeneratorComp>()[0]).SetPosition({0, 0, -7.78f});
+    PressAt({0, -8.88f}); // just within the tower: every frame adds the start point once more
+    RunFrames();
+    EXPECT_EQ(Count(Bridge().lineRenderer->points), 3);
+
+    Release(); // over the same tower, whose rim point closes the route at once
+    EXPECT_EQ(CountOf<BridgeComp>(), 0);
+}
+
 TEST_F(DrawingTest, ADragWhoseReleaseWasMissedIsDiscarded) {
     struct Case {
         const char* name;
