@@ -1,6 +1,7 @@
 #include "game/scene/custom_scene_manager.h"
 
 #include "engine/assets/scene_loader.h"
+#include "engine/math/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_events.h"
 #include "game/harness/game_test.h"
@@ -68,6 +69,18 @@ TEST_F(LevelOrderTest, AShortListCyclesAndNoStoredNumberBreaksTheGame) {
     Levels::LoadNextLevel();
     EXPECT_EQ(Levels::currentLevel, Largest);
     EXPECT_EQ(Levels::LastUnlockedLevel(), Largest);
+}
+
+TEST_F(LevelOrderTest, AShortListTooSeedsTheDrawsAtTheFirstLoadPastItsEnd) {
+    MakeList(10);
+    constexpr int Draws = 1 << 30;
+    Random::Seed(20);
+    const int seeded[] = {Random::Range(0, Draws), Random::Range(0, Draws)};
+
+    EntryOf(10);
+    EXPECT_EQ(Random::Range(0, Draws), seeded[0]);
+    EntryOf(11); // and not again
+    EXPECT_EQ(Random::Range(0, Draws), seeded[1]);
 }
 
 TEST_F(LevelOrderTest, ProgressOnlyGrowsAndTheNextBootResumesThere) {
