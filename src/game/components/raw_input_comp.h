@@ -3,6 +3,8 @@
 #include "engine/math/ray.h"
 #include "game/names.h"
 
+#include <cstdint>
+
 namespace VemorGame::Components {
 
 /// The pointer in this frame. A press and a release within one frame show as the release alone.
@@ -17,6 +19,8 @@ struct RawInputComp {
     bool isFingerDownNoUI = false;
     bool isFingerDownThisFrameNoUI = false;
     bool isFingerUpThisFrameNoUI = false;
+
+    std::uint32_t pressCount = 0; // so far, taps included; tells one press from the next
 
     /// The main camera's ray through the pointer.
     Ray InputRay() const;

@@ -24,8 +24,14 @@ int NextLevel() {
     return currentLevel == std::numeric_limits<int>::max() ? currentLevel : currentLevel + 1;
 }
 
-void ShuffleRepeatedLevels(int listLength) {
+/// Also seeds every later random draw of the run, whatever the list's length.
+void OrderRepeatedLevels(int listLength) {
     Random::Seed(ShuffleSeed);
+    if (listLength <= FirstRepeatedLevel) { // too short to leave any out: all of it, in order
+        randomLevels.resize(listLength);
+        std::iota(randomLevels.begin(), randomLevels.end(), 0);
+        return;
+    }
     randomLevels.resize(listLength - FirstRepeatedLevel);
     std::iota(randomLevels.begin(), randomLevels.end(), FirstRepeatedLevel);
     for (int& level : randomLevels) {
@@ -37,11 +43,8 @@ int ListIndexOf(int levelNo, int listLength) {
     if (levelNo < listLength || listLength == 0) {
         return levelNo;
     }
-    if (listLength <= FirstRepeatedLevel) {
-        return levelNo % listLength;
-    }
     if (randomLevels.empty()) {
-        ShuffleRepeatedLevels(listLength);
+        OrderRepeatedLevels(listLength);
     }
     return randomLevels[levelNo % Count(randomLevels)];
 }

@@ -10,13 +10,15 @@ struct LevelListScriptable;
 }
 
 /// The order of the levels and the player's progress through them. Levels count from 0 and never
-/// run out: past the list's end, all but its first ten come round again in one shuffled order.
+/// run out: past the list's end, all but its first ten come round again in one shuffled order (a
+/// list of ten or fewer comes round whole, in its own order).
 namespace Game::CustomSceneManager {
 
 /// The level being played, also past the list's end; -1 before the first.
 inline int currentLevel = -1;
 
-/// The shuffled list indices. Empty until first needed, then fixed for the rest of the run.
+/// The list indices that come round past the list's end. Empty until first needed, then fixed for
+/// the rest of the run.
 inline std::vector<int> randomLevels;
 
 LevelListScriptable LoadLevelList();

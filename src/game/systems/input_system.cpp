@@ -52,14 +52,16 @@ void InputSystem::Update() {
     }
     const RawInputComp raw = inputFilter->Get1(0);
 
-    // The release of an open drag goes unseen while this system is switched off.
-    const bool isSamePress =
-        (raw.isFingerDown && !raw.isFingerDownThisFrame) || raw.isFingerUpThisFrame;
-    if (IsDragging() && !isSamePress) {
+    // A release, and any press after it, go unseen while this system is off, so a drag is kept
+    // only while the press that began it is held or ends in this frame.
+    const bool isDragPressOn =
+        raw.pressCount == dragPress && (raw.isFingerDown || raw.isFingerUpThisFrame);
+    if (IsDragging() && !isDragPressOn) {
         DiscardDrag();
     }
 
     if (raw.isFingerDownThisFrame) {
+        dragPress = raw.pressCount;
         Press(raw.InputRay());
     }
     if (IsDragging() && raw.isFingerDown) {
@@ -108,8 +110,12 @@ void InputSystem::ExtendPath(const Vec3& target) {
             if (inputPath.size() > 1) {
                 break;
             }
-            inputPath[0] = StartPointTowards(sample); // the start swings round with the pointer
-        } else if (stepLength > InputMinDistance) {
+            // The start swings round with the pointer. `previous` stays, so that the next casts
+            // still begin outside the generator.
+            inputPath[0] = StartPointTowards(sample);
+            continue;
+        }
+        if (stepLength > InputMinDistance) {
             inputPath.push_back(sample);
         }
         previous = sample;

@@ -5,6 +5,7 @@
 #include "game/components/raw_input_comp.h"
 #include "game/shared/prefab_references.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,7 @@ private:
     Entity bridgeEntity = Entity::Null; // the one being drawn
     std::vector<Vec3> inputPath;        // on the ground; empty between drags
     Entity fromGeneratorEntity;         // the one last pressed on, of whatever side
+    std::uint32_t dragPress = 0;        // the pressCount of the last press seen, and so of a drag
 };
 
 } // namespace VemorGame::Systems

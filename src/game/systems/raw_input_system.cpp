@@ -15,6 +15,7 @@ void Refresh(RawInputComp& raw, const Input& input) {
     raw.isFingerDown = input.IsPointerHeld() && !wentUp;
     raw.isFingerDownThisFrame = input.PointerWentDown() && !wentUp;
     raw.isFingerUpThisFrame = wentUp;
+    raw.pressCount += input.PointerWentDown() ? 1 : 0;
 
     raw.isFingerDownThisFrameNoUI = input.PointerWentDown() && !raw.isOnUI;
     const bool pressedOffUI = raw.isFingerDownNoUI || raw.isFingerDownThisFrameNoUI;

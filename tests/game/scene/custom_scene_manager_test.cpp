@@ -1,6 +1,7 @@
 #include "game/scene/custom_scene_manager.h"
 
 #include "engine/assets/scene_loader.h"
+#include "engine/math/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_events.h"
 #include "game/harness/game_test.h"
@@ -39,19 +40,19 @@ protected:
 };
 
 TEST_F(LevelOrderTest, PastTheEndAllButTheFirstTenRepeatInOneShuffledOrder) {
-    MakeList(15);
-    EXPECT_EQ(EntryOf(14), 14);
+    MakeList(20);
+    EXPECT_EQ(EntryOf(19), 19);
 
     std::vector<int> round;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 10; ++i) {
         Levels::LoadNextLevel();
         round.push_back(LoadedEntry());
     }
-    EXPECT_THAT(round, testing::UnorderedElementsAre(10, 11, 12, 13, 14));
-    EXPECT_FALSE(std::ranges::is_sorted(round));
+    // The order that seed 20 gives on every platform.
+    EXPECT_THAT(round, testing::ElementsAre(16, 18, 11, 19, 12, 13, 10, 14, 15, 17));
 
     Levels::RestartLevel();
-    EXPECT_EQ(LoadedEntry(), round[4]);
+    EXPECT_EQ(LoadedEntry(), round[9]);
     Levels::randomLevels.clear(); // as in the next run of the game
     EXPECT_EQ(EntryOf(21), round[1]);
 }
@@ -68,6 +69,18 @@ TEST_F(LevelOrderTest, AShortListCyclesAndNoStoredNumberBreaksTheGame) {
     Levels::LoadNextLevel();
     EXPECT_EQ(Levels::currentLevel, Largest);
     EXPECT_EQ(Levels::LastUnlockedLevel(), Largest);
+}
+
+TEST_F(LevelOrderTest, AShortListTooSeedsTheDrawsAtTheFirstLoadPastItsEnd) {
+    MakeList(10);
+    constexpr int Draws = 1 << 30;
+    Random::Seed(20);
+    const int seeded[] = {Random::Range(0, Draws), Random::Range(0, Draws)};
+
+    EntryOf(10);
+    EXPECT_EQ(Random::Range(0, Draws), seeded[0]);
+    EntryOf(11); // and not again
+    EXPECT_EQ(Random::Range(0, Draws), seeded[1]);
 }
 
 TEST_F(LevelOrderTest, ProgressOnlyGrowsAndTheNextBootResumesThere) {

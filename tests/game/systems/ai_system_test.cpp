@@ -1,7 +1,9 @@
 #include "engine/math/random.h"
+#include "engine/navigation/nav_components.h"
 #include "engine/navigation/navigation.h"
 #include "game/components/bridge_comps.h"
 #include "game/harness/game_test.h"
+#include "game/systems/ai_system.h"
 
 #include <gmock/gmock.h>
 
@@ -108,6 +110,20 @@ TEST_F(OpponentTest, WithoutARouteItReportsAndMakesNoBridge) {
     EXPECT_THAT(log.TakeErrors(),
                 testing::ElementsAre("there is no path between" + towers[1].ToString() + ", " +
                                      towers[0].ToString()));
+    EXPECT_EQ(CountOf<BridgeComp>(), 0);
+}
+
+TEST_F(OpponentTest, ARouteTooShortToWalkMakesNoBridge) {
+    // Each end lies 0.3 off its rim, so these ends are 0.05 apart, on open ground.
+    Start({.towers = {{Player, {0, -1.075f}}, {Enemy, {0, 1.075f}, 6}}, .aiInterval = 1},
+          FirstLevelAtFullPace);
+    const Ref<Object> ground = scene.CreateObject("Ground");
+    ground->AddComponent<NavArea>();
+    Navigation::Current().Bake(std::span(&ground, 1));
+    const std::vector<Entity> towers = EntitiesWith<HumanGeneratorComp>();
+    ASSERT_EQ(Count(Systems::AiSystem::GetPath(towers[1], towers[0])), 1);
+
+    SecondsToNextDecision();
     EXPECT_EQ(CountOf<BridgeComp>(), 0);
 }
 

@@ -150,11 +150,11 @@ TEST_F(CrossingTest, ABridgePunchesItsSourceAndJoltsItsTarget) {
 }
 
 TEST_F(CrossingTest, ASourceLostWhileItsBridgeGrowsSendsNobody) {
-    StartBarren({{{Player, {0, -8}, 5}, {Player, {0, 8}}, Bystander}});
+    Start({{{Player, {0, -8}, 6}, {Player, {0, 8}}, Bystander}}); // a full source breeds no more
     DrawBridge(0, 1);
     Tower(0).type = Enemy;
     EXPECT_TRUE(RunUntil([&] { return CountOf<BridgeComp>() == 0; }, 0.7f));
-    EXPECT_EQ(Count(Tower(0).humans), 5);
+    EXPECT_EQ(Count(Tower(0).humans), 6);
 }
 
 TEST_F(CrossingTest, AGateClonesEachWalkerOncePerCrossing) {
@@ -200,7 +200,7 @@ TEST_F(CrossingTest, AColliderThatIsNoWalkerDoesNotStopTheCloning) {
 }
 
 TEST_F(CrossingTest, OneGateAtATimeRisesStaysAndSinks) {
-    StartBarren({{{Player, {0, -8}}, Bystander}, {{-4, 0}, {4, 0}}});
+    Start({{{Player, {0, -8}}, Bystander}, {{-4, 0}, {4, 0}}});
     const Entity raised = EntitiesWith<MultiplicationSystem::RevealComp>().at(0);
     const std::vector<Entity> gates = EntitiesWith<MultiplicationComp>();
     const Entity sunk = gates[0] == raised ? gates[1] : gates[0];

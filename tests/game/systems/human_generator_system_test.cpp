@@ -1,6 +1,7 @@
 #include "engine/render/draw_queue.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/components/animation_mesh_comp.h"
 #include "game/harness/game_test.h"
 #include "game/shared/animation_mesh_generator.h"
 #include "game/shared/prefab_references.h"
@@ -86,6 +87,21 @@ TEST_F(GeneratorTest, TheCrowdIsDrawnUprightFromBakedFramesInAFewBatches) {
     EXPECT_EQ(draws, 2u * (36 + 18));
     EXPECT_LE(Count(DrawQueue::Current().Batches()), 4);
     EXPECT_NEAR(top, 1.5f, 0.1f);
+}
+
+TEST_F(GeneratorTest, AHumanWhoseAnimationHasNoFrameYetIsNotDrawn) {
+    constexpr int Running = AnimationMeshGenerator::Running;
+    Start({{{Player, {0, -8}, 6}, {Enemy, {0, 8}, 6}}}); // full, so that nobody is born
+    scene.FindFirst<AnimationMeshGenerator>()->animations[Running].nSample = 0; // never baked
+    Tower(0).humans[0].GetComponent<AnimationMeshComp>().animationIdx = Running;
+    ASSERT_TRUE(RunUntil([] { return !DrawQueue::Current().Batches().empty(); }));
+    RunFrames(); // by now the scratch meshes hold an idle frame
+
+    std::size_t draws = 0;
+    for (const MeshBatch& batch : DrawQueue::Current().Batches()) {
+        draws += batch.matrices.size();
+    }
+    EXPECT_EQ(draws, 2u * 11);
 }
 
 } // namespace

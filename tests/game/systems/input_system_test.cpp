@@ -77,18 +77,46 @@ TEST_F(DrawingTest, APointerBeyondTheHorizonAddsNoPoints) {
     EXPECT_EQ(Bridge().lineRenderer->points, drawn);
 }
 
+TEST_F(DrawingTest, ARouteTooShortToWalkMakesNoBridge) {
+    // A jolt cut short has left the tower 0.22 off its place, and with it the drawn start point,
+    // which now lies 0.02 from the rim round the tower's place.
+    TransformOf(EntitiesWith<HumanGeneratorComp>()[0]).SetPosition({0, 0, -7.78f});
+    PressAt({0, -8.88f}); // just within the tower: every frame adds the start point once more
+    RunFrames();
+    EXPECT_EQ(Count(Bridge().lineRenderer->points), 3);
+
+    Release(); // over the same tower, whose rim point closes the route at once
+    EXPECT_EQ(CountOf<BridgeComp>(), 0);
+}
+
 TEST_F(DrawingTest, ADragWhoseReleaseWasMissedIsDiscarded) {
-    for (const bool pressesAgain : {false, true}) {
+    struct Case {
+        const char* name;
+        bool pressedWhileOff; // and still held when the drawing is back
+        bool pressedAfter;
+        int bridges;
+    };
+    for (const auto& [name, pressedWhileOff, pressedAfter, bridges] :
+         {Case{"left alone", false, false, 0}, Case{"pressed while off", true, false, 0},
+          Case{"pressed after", false, true, 1}}) {
+        SCOPED_TRACE(name);
         PressAt({0, -8});
         DragTo({-3, -3});
         const Entity abandoned = EntitiesWith<BridgeComp>().at(0);
         Manager().DisableSystems(Constants::GameSystemGroup);
         Release();
+        if (pressedWhileOff) {
+            PressAt({0, -8});
+        }
 
         Manager().EnableSystems(Constants::GameSystemGroup);
-        pressesAgain ? PressAt({0, -8}) : RunFrames();
+        if (pressedAfter) {
+            PressAt({0, -8});
+        }
+        DragTo({0, 8}); // towards the enemy, which a stale drag would reach
         EXPECT_FALSE(abandoned.IsAlive());
-        EXPECT_EQ(CountOf<BridgeComp>(), pressesAgain ? 1 : 0);
+        EXPECT_EQ(CountOf<BridgeComp>(), bridges);
+        Release();
     }
 }
 
