@@ -35,13 +35,13 @@ void TriggerChildMono::Describe(Fields& fields) {
 }
 
 void TriggerChildMono::OnTriggerEnter(Ref<Collider> other) {
-    if (triggerMono) {
+    if (triggerMono && triggerMono->IsLive()) {
         triggerMono->OnTriggerEnter(other);
     }
 }
 
 void TriggerChildMono::OnTriggerExit(Ref<Collider> other) {
-    if (triggerMono) {
+    if (triggerMono && triggerMono->IsLive()) {
         triggerMono->OnTriggerExit(other);
     }
 }

@@ -28,7 +28,7 @@ private:
     std::vector<Ref<TriggerChildMono>> forwarders;
 };
 
-/// Passes its object's trigger reports on to a listener elsewhere, for as long as that exists.
+/// Passes its object's trigger reports on to a listener elsewhere, while that one is live.
 class TriggerChildMono final : public Behaviour, public TriggerListener {
 public:
     Ref<TriggerMono> triggerMono;

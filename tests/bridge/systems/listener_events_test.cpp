@@ -98,6 +98,31 @@ TEST_F(ListenerEventsTest, APooledViewHasOneSetOfListenersHoweverOftenItIsConver
     EXPECT_EQ(scene.FindAll<TriggerChildMono>().size(), 1u);
 }
 
+TEST_F(ListenerEventsTest, AViewGivenBackByALiveEntityTakesThatEntitysListenersAlong) {
+    Object& prefab = MakeTemplate("Gate");
+    prefab.AddComponent<TriggerSerialized>();
+    WithTrigger(AddChild(prefab));
+    Object& hull = WithKinematicBody(AddChild(prefab));
+    hull.AddComponent<BoxCollider>()->center = FarAway;
+    prefab.AddComponent<CollisionListenerSerialized>()->rigidBody = hull.GetComponent<RigidBody>();
+
+    const Entity first = GameObjectEntity::CreateEntityPooled(*world, prefab);
+    const Ref<Transform> view = ViewOf(first);
+    first.RemoveComponent<TransformComp>();
+    const Entity second = GameObjectEntity::CreateEntityPooled(*world, prefab);
+    ASSERT_EQ(ViewOf(second), view);
+    const Ref<Collider> visitor = AddVisitor();
+    RunTicks();
+
+    EXPECT_THAT(Reported<TriggerEnteredEventComp>(second), ElementsAre(visitor));
+    EXPECT_FALSE(first.HasComponent<TriggerEnteredEventComp>());
+    EXPECT_FALSE(first.GetComponent<TriggerComp>().triggerMono);
+    EXPECT_FALSE(first.GetComponent<CollisionListenerComp>().listenerMono);
+    EXPECT_EQ(scene.FindAll<TriggerMono>().size(), 1u);
+    EXPECT_EQ(scene.FindAll<TriggerChildMono>().size(), 1u);
+    EXPECT_EQ(scene.FindAll<CollisionListenerMono>().size(), 1u);
+}
+
 TEST_F(ListenerEventsTest, AFallingBodyReportsItsLandingAndItsLeaving) {
     const Ref<Collider> floor = scene.CreateObject("Floor")->AddComponent<BoxCollider>();
     Object& prefab = MakeTemplate("Ball");
