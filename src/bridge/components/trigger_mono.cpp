@@ -6,10 +6,15 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vemor::VemorEcsEngineIntegration::Components {
 
-void TriggerMono::ListenTo(const Collider& collider) {
+void TriggerMono::ListenTo(Collider& collider) {
+    if (!created) {
+        awaitedColliders.push_back(collider);
+        return;
+    }
     // The physics reports to the collider's object and to that of its body.
     const Ref<RigidBody> body = collider.Body();
     if (Hears(collider.Owner()) || (body && Hears(body->Owner()))) {
@@ -22,6 +27,15 @@ void TriggerMono::ListenTo(const Collider& collider) {
 bool TriggerMono::Hears(const Object& object) const {
     const auto isOnObject = [&](Ref<Component> each) { return each && &each->Owner() == &object; };
     return &object == &Owner() || std::ranges::any_of(forwarders, isOnObject);
+}
+
+void TriggerMono::OnCreate() {
+    created = true;
+    for (const Ref<Collider> collider : std::exchange(awaitedColliders, {})) {
+        if (collider) {
+            ListenTo(*collider);
+        }
+    }
 }
 
 void TriggerMono::OnDestroy() {

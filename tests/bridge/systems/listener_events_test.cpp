@@ -1,4 +1,5 @@
 #include "bridge/authoring/physics_serialized.h"
+#include "bridge/binding/game_object_entity_extensions.h"
 #include "bridge/level_fixture.h"
 #include "bridge/systems/collision_system.h"
 #include "bridge/systems/trigger_system.h"
@@ -121,6 +122,24 @@ TEST_F(ListenerEventsTest, AViewGivenBackByALiveEntityTakesThatEntitysListenersA
     EXPECT_EQ(scene.FindAll<TriggerMono>().size(), 1u);
     EXPECT_EQ(scene.FindAll<TriggerChildMono>().size(), 1u);
     EXPECT_EQ(scene.FindAll<CollisionListenerMono>().size(), 1u);
+}
+
+TEST_F(ListenerEventsTest, AListenerThatNeverStartedLeavesNoForwardersBehind) {
+    Object& gate = *scene.CreateObject("Gate");
+    gate.SetActive(false);
+    gate.AddComponent<TriggerSerialized>();
+    WithTrigger(*scene.CreateObject("Part", gate.GetTransform()));
+    GameObjectEntityExtensions::Unbind(GameObjectEntity::BindGameObjectToEntity(*world, gate));
+    RunTicks();
+
+    gate.SetActive(true);
+    const Entity gateEntity = GameObjectEntity::BindGameObjectToEntity(*world, gate);
+    const Ref<Collider> visitor = AddVisitor();
+    RunTicks();
+
+    EXPECT_THAT(Reported<TriggerEnteredEventComp>(gateEntity), ElementsAre(visitor));
+    EXPECT_EQ(scene.FindAll<TriggerMono>().size(), 1u);
+    EXPECT_EQ(scene.FindAll<TriggerChildMono>().size(), 1u);
 }
 
 TEST_F(ListenerEventsTest, AFallingBodyReportsItsLandingAndItsLeaving) {
