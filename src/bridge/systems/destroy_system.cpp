@@ -10,6 +10,17 @@ namespace Vemor::VemorEcsEngineIntegration::Systems {
 void DestroySystem::Update() {
     DestroyOutOfView();
 
+    for (int i : *destroyedFilter) {
+        destroyedFilter->GetEntity(i).Destroy();
+    }
+    for (int i : *destroyLaterFilter) {
+        if (CountDown(destroyLaterFilter->Get1(i).lifeTime)) {
+            destroyLaterFilter->GetEntity(i).Destroy();
+        }
+    }
+
+    // The effects come last, so that no countdown of this run ends one before it is drawn. The
+    // filters of these two passes share no entity with those of the two above.
     for (int i : *destroyedWithEffectFilter) {
         CreateEffect(destroyedWithEffectFilter->Get3(i), destroyedWithEffectFilter->Get2(i));
         destroyedWithEffectFilter->GetEntity(i).Destroy();
@@ -18,14 +29,6 @@ void DestroySystem::Update() {
         if (CountDown(timed.Get1(i).lifeTime)) {
             CreateEffect(timed.Get3(i), timed.Get2(i));
             timed.GetEntity(i).Destroy();
-        }
-    }
-    for (int i : *destroyedFilter) {
-        destroyedFilter->GetEntity(i).Destroy();
-    }
-    for (int i : *destroyLaterFilter) {
-        if (CountDown(destroyLaterFilter->Get1(i).lifeTime)) {
-            destroyLaterFilter->GetEntity(i).Destroy();
         }
     }
 }
@@ -51,7 +54,9 @@ void DestroySystem::CreateEffect(TransformComp destroyedEntityTransformComp,
 
     const Entity effect = world->NewEntity();
     view.Bind(effect);
-    effect.AddComponent<DestroyLaterComp>().lifeTime = effectComp.effectLifeTime;
+    float& lifeTime = effect.AddComponent<DestroyLaterComp>().lifeTime;
+    lifeTime = effectComp.effectLifeTime;
+    CountDown(lifeTime); // this frame, which draws it, is the first of its life
 
     view.GetTransform().SetPose(origin.TransformPoint(effectComp.effectLocalPos),
                                 origin.Rotation() * Euler(effectComp.effectLocalRotation));

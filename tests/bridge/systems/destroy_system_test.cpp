@@ -60,6 +60,26 @@ TEST_F(DestroySystemTest, LeavesAnEffectThatReturnsToItsPoolAfterItsLifetime) {
     EXPECT_FALSE(fused.IsAlive());
 }
 
+TEST_F(DestroySystemTest, AnEffectWithoutALifetimeIsShownInTheFrameThatMakesIt) {
+    Object& spark = MakeTemplate("Spark");
+    Object& bomb = MakeTemplate("Bomb");
+    bomb.AddComponent<DestroyEffectSerialized>()->effectView = spark;
+    const std::pair<const char*, std::function<void(Entity)>> ends[] = {
+        {"at once", [](Entity entity) { entity.AddComponent<DestroyComp>(); }},
+        {"after no time", [](Entity entity) { entity.AddComponent<DestroyLaterComp>(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        end(GameObjectEntity::CreateEntity(*world, bomb));
+        RunTicks();
+        const Ref<GameObjectEntity> effect = scene.FindFirst<GameObjectEntity>();
+        ASSERT_TRUE(effect);
+        EXPECT_EQ(effect->Owner().Name(), "Spark");
+        RunTicks();
+        EXPECT_FALSE(effect->Owner().IsActive());
+    }
+}
+
 TEST_F(DestroySystemTest, DestroysWhatIsWhollyOutOfViewOnceThereIsACamera) {
     const auto spawnBehindCamera = [&](float size) {
         const Entity entity = Spawn({0, 0, -5});
