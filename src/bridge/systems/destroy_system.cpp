@@ -40,15 +40,21 @@ void DestroySystem::DestroyOutOfView() {
     }
     const Frustum view = camera->ViewFrustum();
     for (int i : *destroyOutOfScreenFilter) {
-        const Vec3 center = destroyOutOfScreenFilter->Get1(i).transform->Position();
-        if (!view.Touches(Bounds::FromSize(center, destroyOutOfScreenFilter->Get2(i).boundSize))) {
-            destroyOutOfScreenFilter->GetEntity(i).Destroy();
+        // A view may have gone ahead of its entity, and with it the place to test.
+        if (const Transform* transform = destroyOutOfScreenFilter->Get1(i).transform.Get()) {
+            const Vec3 size = destroyOutOfScreenFilter->Get2(i).boundSize;
+            if (!view.Touches(Bounds::FromSize(transform->Position(), size))) {
+                destroyOutOfScreenFilter->GetEntity(i).Destroy();
+            }
         }
     }
 }
 
 void DestroySystem::CreateEffect(TransformComp destroyedEntityTransformComp,
                                  DestroyEffectComp effectComp) {
+    if (!destroyedEntityTransformComp.transform) {
+        return; // the view has gone ahead of its entity, and with it the place for the effect
+    }
     const Transform& origin = *destroyedEntityTransformComp.transform;
     GameObjectEntity& view = PoolManager::GetPool(effectComp.effectViewPrefab).GetView();
 

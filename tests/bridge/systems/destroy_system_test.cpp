@@ -98,6 +98,31 @@ TEST_F(DestroySystemTest, DestroysWhatIsWhollyOutOfViewOnceThereIsACamera) {
     EXPECT_TRUE(reachingIn.IsAlive());
 }
 
+TEST_F(DestroySystemTest, AnEntityWhoseViewWentAheadOfItHoldsUpNoOtherDestruction) {
+    scene.CreateObject()->AddComponent<Camera>();
+    Object& bomb = MakeTemplate("Bomb");
+    bomb.AddComponent<DestroyEffectSerialized>()->effectView = MakeTemplate("Spark");
+    const Entity watched = Spawn();
+    watched.AddComponent<DestroyOutOfScreenComp>();
+    const Entity fused = GameObjectEntity::CreateEntity(*world, bomb);
+    fused.AddComponent<DestroyComp>();
+    for (const Entity viewless : {watched, fused}) {
+        scene.DestroyNow(ViewOf(viewless)->Owner());
+    }
+    const Entity outside = Spawn({0, 0, -5});
+    outside.AddComponent<DestroyOutOfScreenComp>().boundSize = Vec3(1.0f);
+    const Entity doomed = Spawn();
+    doomed.AddComponent<DestroyComp>();
+
+    RunTicks();
+
+    EXPECT_TRUE(watched.IsAlive()); // nothing tells where it is
+    EXPECT_FALSE(outside.IsAlive());
+    EXPECT_FALSE(doomed.IsAlive());
+    EXPECT_FALSE(fused.IsAlive());
+    EXPECT_THAT(scene.FindAll<GameObjectEntity>(), IsEmpty()); // and no effect without a place
+}
+
 } // namespace
 
 } // namespace Vemor::VemorEcsEngineIntegration
