@@ -34,6 +34,9 @@ void TweenSystem::Play(Entity entity, bool isLocal) {
     if (!timeline || !viewComp || entity.HasComponent<LocalTweenComp>() != isLocal) {
         return; // an earlier row's completion action took it out of this pass
     }
+    if (!viewComp->transform) {
+        return; // the view has gone ahead of its entity, and the timeline waits as if it had none
+    }
 
     const TransformComp view = *viewComp; // the last pose is written even if the entity ends
     Transform& transform = *view.transform;

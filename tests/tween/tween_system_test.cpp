@@ -187,6 +187,23 @@ TEST_F(TweenSystemTest, AnEntityThatGaveUpItsPooledViewDoesNotMoveTheNextUser) {
     }
 }
 
+TEST_F(TweenSystemTest, ATimelineWhoseViewWentAheadOfItsEntityHoldsUpNoOther) {
+    const Entity inWorld = Spawn();
+    const Entity inLocal = Spawn();
+    Animate(entity).Move(Axis::Up, 2 * Tick, Linear).Start();
+    Animate(inWorld).Move(Axis::Up, 2 * Tick, Linear).Start();
+    TweenExtensions::Tween(inLocal, true).Move(Axis::Up, 2 * Tick, Linear).Start();
+    scene.DestroyNow(view->Owner());
+
+    RunTicks(3);
+
+    for (const Entity moved : {inWorld, inLocal}) {
+        EXPECT_THAT(ViewOf(moved)->Position(), IsNear(Axis::Up));
+        EXPECT_FALSE(moved.HasComponent<TweenComp>());
+    }
+    EXPECT_TRUE(entity.HasComponent<TweenComp>());
+}
+
 TEST_F(TweenSystemTest, AStepWithoutACurveFailsWhenItRunsAndLeavesTheSystemWorking) {
     Animate(entity).Move(Axis::Up, 0.0f, {}).Move(Axis::Right, 2 * Tick, Linear).Start();
 

@@ -1,22 +1,11 @@
 #include "bridge/authoring/animator_serialized.h"
 
+#include "bridge/binding/game_object_entity.h"
 #include "bridge/components/animator_comp.h"
 #include "bridge/components/ik_listener_mono.h"
 #include "engine/core/log.h"
 
 namespace Vemor::VemorEcsEngineIntegration::SerializedComponents {
-namespace {
-
-/// A pooled view still has its last entity's listener, which starts afresh.
-Ref<IKListenerMono> InstallIkListener(Object& object) {
-    if (const Ref<IKListenerMono> used = object.GetComponent<IKListenerMono>()) {
-        used->listeners.clear();
-        return used;
-    }
-    return object.AddComponent<IKListenerMono>();
-}
-
-} // namespace
 
 void AnimatorSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
@@ -32,7 +21,7 @@ void AnimatorSerialized::AddComponent(Entity entity, World&) {
     AnimatorComp& comp = entity.AddComponent<AnimatorComp>();
     comp.animator = animator;
     if (listenIk) {
-        comp.ikListener = InstallIkListener(animator->Owner());
+        comp.ikListener = GameObjectEntity::AddForEntity<IKListenerMono>(entity, animator->Owner());
     }
 }
 

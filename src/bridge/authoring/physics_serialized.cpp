@@ -1,5 +1,6 @@
 #include "bridge/authoring/physics_serialized.h"
 
+#include "bridge/binding/game_object_entity.h"
 #include "bridge/components/collision_comps.h"
 #include "bridge/components/rigidbody_comp.h"
 #include "bridge/components/trigger_comps.h"
@@ -17,12 +18,13 @@ void CollisionListenerSerialized::Describe(Fields& fields) {
 }
 
 void CollisionListenerSerialized::AddComponent(Entity entity, World&) {
-    const auto listener = rigidBody->Owner().AddComponent<CollisionListenerMono>();
+    const auto listener =
+        GameObjectEntity::AddForEntity<CollisionListenerMono>(entity, rigidBody->Owner());
     entity.AddComponent<CollisionListenerComp>().listenerMono = listener;
 }
 
 void TriggerSerialized::AddComponent(Entity entity, World&) {
-    const Ref<TriggerMono> listener = Owner().AddComponent<TriggerMono>();
+    const auto listener = GameObjectEntity::AddForEntity<TriggerMono>(entity, Owner());
     entity.AddComponent<TriggerComp>().triggerMono = listener;
     if (Owner().GetComponent<RigidBody>()) {
         return; // a body's object hears of all its colliders

@@ -2,9 +2,11 @@
 
 #include "bridge/binding/pool_manager.h"
 #include "bridge/binding/serialized_component.h"
+#include "bridge/find_component.h"
 #include "engine/core/checked_index.h"
 #include "engine/scene/scene.h"
 
+#include <utility>
 #include <vector>
 
 namespace Vemor::VemorEcsEngineIntegration {
@@ -102,6 +104,22 @@ void GameObjectEntity::CreateEntityRecursive(
 Entity GameObjectEntity::BindGameObjectToEntity(World& world, Object& gameObject) {
     const Entity entity = world.NewEntity();
     return Convert(gameObject.AddComponent<GameObjectEntity>(), world, entity);
+}
+
+void GameObjectEntity::DropEntityBehaviours() {
+    for (const Ref<Component> behaviour : std::exchange(entityBehaviours, {})) {
+        if (behaviour) {
+            behaviour->SetEnabled(false); // the view may be converted again before the frame ends
+            Scene::Current().Destroy(behaviour);
+        }
+    }
+}
+
+void GameObjectEntity::KeepForEntity(Entity entity, Ref<Component> behaviour) {
+    const TransformComp* view = FindComponent<TransformComp>(entity);
+    if (const Ref<GameObjectEntity> binding = view ? view->gameObjectEntity : nullptr) {
+        binding->entityBehaviours.push_back(behaviour);
+    }
 }
 
 } // namespace Vemor::VemorEcsEngineIntegration

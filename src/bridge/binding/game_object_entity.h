@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 
 #include <span>
+#include <vector>
 
 namespace Vemor::VemorEcsEngineIntegration {
 
@@ -53,6 +54,24 @@ public:
 
     /// Adds a further binding to an existing object and converts it.
     static Entity BindGameObjectToEntity(World& world, Object& gameObject);
+
+    /// For authoring components: adds a T to `object` that serves `entity` alone. When the entity
+    /// lets its view go, the T falls silent at once and is destroyed with the frame, so that this
+    /// entity hears nothing more through it and the view's next entity does not inherit it.
+    template <class T>
+    static Ref<T> AddForEntity(Entity entity, Object& object) {
+        const Ref<T> added = object.AddComponent<T>();
+        KeepForEntity(entity, added);
+        return added;
+    }
+
+    /// Silences and destroys what AddForEntity put in place, as the entity lets the view go.
+    void DropEntityBehaviours();
+
+private:
+    static void KeepForEntity(Entity entity, Ref<Component> behaviour);
+
+    std::vector<Ref<Component>> entityBehaviours; // of the entity that has the view now
 };
 
 } // namespace Vemor::VemorEcsEngineIntegration

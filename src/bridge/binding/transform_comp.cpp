@@ -13,6 +13,7 @@ void TransformComp::CustomReset(TransformComp& comp) {
     if (!binding) {
         return;
     }
+    binding->DropEntityBehaviours();
     if (binding->owner) {
         binding->owner->ReleaseView(*binding);
     } else {

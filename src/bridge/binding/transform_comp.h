@@ -12,7 +12,7 @@ class GameObjectEntity;
 namespace Vemor::VemorEcsEngineIntegration::Components {
 
 /// The entity's view: its object in the scene. The view ends with this component, going back to
-/// its pool if it has one.
+/// its pool if it has one, and so does what the entity's conversion added for the entity alone.
 struct TransformComp : IComponentCustomReset<TransformComp> {
     Ref<Transform> transform;
     Ref<GameObjectEntity> gameObjectEntity; // without one, the object outlives the entity

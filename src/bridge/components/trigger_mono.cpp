@@ -6,10 +6,15 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vemor::VemorEcsEngineIntegration::Components {
 
-void TriggerMono::ListenTo(const Collider& collider) {
+void TriggerMono::ListenTo(Collider& collider) {
+    if (!created) {
+        awaitedColliders.push_back(collider);
+        return;
+    }
     // The physics reports to the collider's object and to that of its body.
     const Ref<RigidBody> body = collider.Body();
     if (Hears(collider.Owner()) || (body && Hears(body->Owner()))) {
@@ -24,6 +29,15 @@ bool TriggerMono::Hears(const Object& object) const {
     return &object == &Owner() || std::ranges::any_of(forwarders, isOnObject);
 }
 
+void TriggerMono::OnCreate() {
+    created = true;
+    for (const Ref<Collider> collider : std::exchange(awaitedColliders, {})) {
+        if (collider) {
+            ListenTo(*collider);
+        }
+    }
+}
+
 void TriggerMono::OnDestroy() {
     for (Ref<TriggerChildMono> forwarder : forwarders) {
         Scene::Current().Destroy(forwarder);
@@ -35,13 +49,13 @@ void TriggerChildMono::Describe(Fields& fields) {
 }
 
 void TriggerChildMono::OnTriggerEnter(Ref<Collider> other) {
-    if (triggerMono) {
+    if (triggerMono && triggerMono->IsLive()) {
         triggerMono->OnTriggerEnter(other);
     }
 }
 
 void TriggerChildMono::OnTriggerExit(Ref<Collider> other) {
-    if (triggerMono) {
+    if (triggerMono && triggerMono->IsLive()) {
         triggerMono->OnTriggerExit(other);
     }
 }

@@ -10,6 +10,17 @@ namespace Vemor::VemorEcsEngineIntegration::Systems {
 void DestroySystem::Update() {
     DestroyOutOfView();
 
+    for (int i : *destroyedFilter) {
+        destroyedFilter->GetEntity(i).Destroy();
+    }
+    for (int i : *destroyLaterFilter) {
+        if (CountDown(destroyLaterFilter->Get1(i).lifeTime)) {
+            destroyLaterFilter->GetEntity(i).Destroy();
+        }
+    }
+
+    // The effects come last, so that no countdown of this run ends one before it is drawn. The
+    // filters of these two passes share no entity with those of the two above.
     for (int i : *destroyedWithEffectFilter) {
         CreateEffect(destroyedWithEffectFilter->Get3(i), destroyedWithEffectFilter->Get2(i));
         destroyedWithEffectFilter->GetEntity(i).Destroy();
@@ -18,14 +29,6 @@ void DestroySystem::Update() {
         if (CountDown(timed.Get1(i).lifeTime)) {
             CreateEffect(timed.Get3(i), timed.Get2(i));
             timed.GetEntity(i).Destroy();
-        }
-    }
-    for (int i : *destroyedFilter) {
-        destroyedFilter->GetEntity(i).Destroy();
-    }
-    for (int i : *destroyLaterFilter) {
-        if (CountDown(destroyLaterFilter->Get1(i).lifeTime)) {
-            destroyLaterFilter->GetEntity(i).Destroy();
         }
     }
 }
@@ -37,21 +40,29 @@ void DestroySystem::DestroyOutOfView() {
     }
     const Frustum view = camera->ViewFrustum();
     for (int i : *destroyOutOfScreenFilter) {
-        const Vec3 center = destroyOutOfScreenFilter->Get1(i).transform->Position();
-        if (!view.Touches(Bounds::FromSize(center, destroyOutOfScreenFilter->Get2(i).boundSize))) {
-            destroyOutOfScreenFilter->GetEntity(i).Destroy();
+        // A view may have gone ahead of its entity, and with it the place to test.
+        if (const Transform* transform = destroyOutOfScreenFilter->Get1(i).transform.Get()) {
+            const Vec3 size = destroyOutOfScreenFilter->Get2(i).boundSize;
+            if (!view.Touches(Bounds::FromSize(transform->Position(), size))) {
+                destroyOutOfScreenFilter->GetEntity(i).Destroy();
+            }
         }
     }
 }
 
 void DestroySystem::CreateEffect(TransformComp destroyedEntityTransformComp,
                                  DestroyEffectComp effectComp) {
+    if (!destroyedEntityTransformComp.transform) {
+        return; // the view has gone ahead of its entity, and with it the place for the effect
+    }
     const Transform& origin = *destroyedEntityTransformComp.transform;
     GameObjectEntity& view = PoolManager::GetPool(effectComp.effectViewPrefab).GetView();
 
     const Entity effect = world->NewEntity();
     view.Bind(effect);
-    effect.AddComponent<DestroyLaterComp>().lifeTime = effectComp.effectLifeTime;
+    float& lifeTime = effect.AddComponent<DestroyLaterComp>().lifeTime;
+    lifeTime = effectComp.effectLifeTime;
+    CountDown(lifeTime); // this frame, which draws it, is the first of its life
 
     view.GetTransform().SetPose(origin.TransformPoint(effectComp.effectLocalPos),
                                 origin.Rotation() * Euler(effectComp.effectLocalRotation));

@@ -11,7 +11,9 @@ class DestroySystem final : public System {
 public:
     void Update() override;
 
-    /// Shows the effect for its lifetime. The view's authoring components are not converted.
+    /// Shows the effect for its lifetime, counting this frame, unless the destroyed entity's view
+    /// is gone. Update makes the effects after its countdowns, so that each is drawn at least
+    /// once. The view's authoring components are not converted.
     /// The arguments are copies because making the effect may move their pools.
     void CreateEffect(TransformComp destroyedEntityTransformComp, DestroyEffectComp effectComp);
 

@@ -73,6 +73,24 @@ TEST_F(AuthoringTest, IkCallbacksRunInOrderAndDoNotOutlastTheirEntity) {
     EXPECT_EQ(scene.FindAll<IKListenerMono>().size(), 1u);
 }
 
+TEST_F(AuthoringTest, AnEntityThatGivesUpItsViewButLivesOnHasNoMoreIkCallbacks) {
+    const Template prefab = Load(R"({"components": [
+        {"type": "GameObjectEntity"}, {"type": "AnimatorSerialized", "listenIk": true},
+        {"type": "Animator", "states": {"states": [{"name": "Still"}]}}]})");
+    const Entity first = GameObjectEntity::CreateEntityPooled(*world, prefab);
+    std::string trace;
+    first.GetComponent<AnimatorComp>().ikListener->listeners = {[&](int) { trace += "old "; }};
+
+    first.RemoveComponent<TransformComp>();
+    const Entity second = GameObjectEntity::CreateEntityPooled(*world, prefab);
+    second.GetComponent<AnimatorComp>().ikListener->listeners = {[&](int) { trace += "new "; }};
+    RunTicks();
+
+    EXPECT_EQ(trace, "new ");
+    EXPECT_FALSE(first.GetComponent<AnimatorComp>().ikListener);
+    EXPECT_EQ(scene.FindAll<IKListenerMono>().size(), 1u);
+}
+
 } // namespace
 
 } // namespace Vemor::VemorEcsEngineIntegration

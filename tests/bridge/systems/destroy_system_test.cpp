@@ -60,6 +60,26 @@ TEST_F(DestroySystemTest, LeavesAnEffectThatReturnsToItsPoolAfterItsLifetime) {
     EXPECT_FALSE(fused.IsAlive());
 }
 
+TEST_F(DestroySystemTest, AnEffectWithoutALifetimeIsShownInTheFrameThatMakesIt) {
+    Object& spark = MakeTemplate("Spark");
+    Object& bomb = MakeTemplate("Bomb");
+    bomb.AddComponent<DestroyEffectSerialized>()->effectView = spark;
+    const std::pair<const char*, std::function<void(Entity)>> ends[] = {
+        {"at once", [](Entity entity) { entity.AddComponent<DestroyComp>(); }},
+        {"after no time", [](Entity entity) { entity.AddComponent<DestroyLaterComp>(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        end(GameObjectEntity::CreateEntity(*world, bomb));
+        RunTicks();
+        const Ref<GameObjectEntity> effect = scene.FindFirst<GameObjectEntity>();
+        ASSERT_TRUE(effect);
+        EXPECT_EQ(effect->Owner().Name(), "Spark");
+        RunTicks();
+        EXPECT_FALSE(effect->Owner().IsActive());
+    }
+}
+
 TEST_F(DestroySystemTest, DestroysWhatIsWhollyOutOfViewOnceThereIsACamera) {
     const auto spawnBehindCamera = [&](float size) {
         const Entity entity = Spawn({0, 0, -5});
@@ -76,6 +96,31 @@ TEST_F(DestroySystemTest, DestroysWhatIsWhollyOutOfViewOnceThereIsACamera) {
     RunTicks();
     EXPECT_FALSE(outside.IsAlive());
     EXPECT_TRUE(reachingIn.IsAlive());
+}
+
+TEST_F(DestroySystemTest, AnEntityWhoseViewWentAheadOfItHoldsUpNoOtherDestruction) {
+    scene.CreateObject()->AddComponent<Camera>();
+    Object& bomb = MakeTemplate("Bomb");
+    bomb.AddComponent<DestroyEffectSerialized>()->effectView = MakeTemplate("Spark");
+    const Entity watched = Spawn();
+    watched.AddComponent<DestroyOutOfScreenComp>();
+    const Entity fused = GameObjectEntity::CreateEntity(*world, bomb);
+    fused.AddComponent<DestroyComp>();
+    for (const Entity viewless : {watched, fused}) {
+        scene.DestroyNow(ViewOf(viewless)->Owner());
+    }
+    const Entity outside = Spawn({0, 0, -5});
+    outside.AddComponent<DestroyOutOfScreenComp>().boundSize = Vec3(1.0f);
+    const Entity doomed = Spawn();
+    doomed.AddComponent<DestroyComp>();
+
+    RunTicks();
+
+    EXPECT_TRUE(watched.IsAlive()); // nothing tells where it is
+    EXPECT_FALSE(outside.IsAlive());
+    EXPECT_FALSE(doomed.IsAlive());
+    EXPECT_FALSE(fused.IsAlive());
+    EXPECT_THAT(scene.FindAll<GameObjectEntity>(), IsEmpty()); // and no effect without a place
 }
 
 } // namespace

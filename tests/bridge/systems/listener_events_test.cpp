@@ -1,4 +1,5 @@
 #include "bridge/authoring/physics_serialized.h"
+#include "bridge/binding/game_object_entity_extensions.h"
 #include "bridge/level_fixture.h"
 #include "bridge/systems/collision_system.h"
 #include "bridge/systems/trigger_system.h"
@@ -94,6 +95,49 @@ TEST_F(ListenerEventsTest, APooledViewHasOneSetOfListenersHoweverOftenItIsConver
     RunTicks();
 
     EXPECT_THAT(Reported<TriggerEnteredEventComp>(gate), ElementsAre(visitor));
+    EXPECT_EQ(scene.FindAll<TriggerMono>().size(), 1u);
+    EXPECT_EQ(scene.FindAll<TriggerChildMono>().size(), 1u);
+}
+
+TEST_F(ListenerEventsTest, AViewGivenBackByALiveEntityTakesThatEntitysListenersAlong) {
+    Object& prefab = MakeTemplate("Gate");
+    prefab.AddComponent<TriggerSerialized>();
+    WithTrigger(AddChild(prefab));
+    Object& hull = WithKinematicBody(AddChild(prefab));
+    hull.AddComponent<BoxCollider>()->center = FarAway;
+    prefab.AddComponent<CollisionListenerSerialized>()->rigidBody = hull.GetComponent<RigidBody>();
+
+    const Entity first = GameObjectEntity::CreateEntityPooled(*world, prefab);
+    const Ref<Transform> view = ViewOf(first);
+    first.RemoveComponent<TransformComp>();
+    const Entity second = GameObjectEntity::CreateEntityPooled(*world, prefab);
+    ASSERT_EQ(ViewOf(second), view);
+    const Ref<Collider> visitor = AddVisitor();
+    RunTicks();
+
+    EXPECT_THAT(Reported<TriggerEnteredEventComp>(second), ElementsAre(visitor));
+    EXPECT_FALSE(first.HasComponent<TriggerEnteredEventComp>());
+    EXPECT_FALSE(first.GetComponent<TriggerComp>().triggerMono);
+    EXPECT_FALSE(first.GetComponent<CollisionListenerComp>().listenerMono);
+    EXPECT_EQ(scene.FindAll<TriggerMono>().size(), 1u);
+    EXPECT_EQ(scene.FindAll<TriggerChildMono>().size(), 1u);
+    EXPECT_EQ(scene.FindAll<CollisionListenerMono>().size(), 1u);
+}
+
+TEST_F(ListenerEventsTest, AListenerThatNeverStartedLeavesNoForwardersBehind) {
+    Object& gate = *scene.CreateObject("Gate");
+    gate.SetActive(false);
+    gate.AddComponent<TriggerSerialized>();
+    WithTrigger(*scene.CreateObject("Part", gate.GetTransform()));
+    GameObjectEntityExtensions::Unbind(GameObjectEntity::BindGameObjectToEntity(*world, gate));
+    RunTicks();
+
+    gate.SetActive(true);
+    const Entity gateEntity = GameObjectEntity::BindGameObjectToEntity(*world, gate);
+    const Ref<Collider> visitor = AddVisitor();
+    RunTicks();
+
+    EXPECT_THAT(Reported<TriggerEnteredEventComp>(gateEntity), ElementsAre(visitor));
     EXPECT_EQ(scene.FindAll<TriggerMono>().size(), 1u);
     EXPECT_EQ(scene.FindAll<TriggerChildMono>().size(), 1u);
 }
