@@ -163,5 +163,13 @@ TEST(VemMath, SmoothLineKeepsDegenerateCornersSharp) {
     EXPECT_THROW(SmoothLine(Square, 1, 0, false), ArgumentError);
 }
 
+TEST(VemMath, SmoothLineRefusesAStepThatWouldNeverEnd) {
+    const Points bend{{0, 0}, {0, 4}, {4, 4}};
+    EXPECT_THAT(SmoothLine(bend, 1, 0.001f, false), testing::SizeIs(testing::Gt(80'000)));
+    for (const float step : {0.0001f, 1e-30f}) {
+        EXPECT_THROW(SmoothLine(bend, 1, step, false), ArgumentError);
+    }
+}
+
 } // namespace
 } // namespace VemorLib::VemMath
