@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Ignores a failure: after reading, or a write that failed already, nothing is lost by one.
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -27,11 +28,12 @@ void Check(bool succeeded) {
 }
 
 void WriteToDisk(const fs::path& file, std::string_view bytes) {
-    const OpenFile out(std::fopen(file.c_str(), "wb"));
+    OpenFile out(std::fopen(file.c_str(), "wb"));
     Check(out != nullptr);
     Check(std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size());
     Check(std::fflush(out.get()) == 0);
     Check(fsync(fileno(out.get())) == 0);
+    Check(std::fclose(out.release()) == 0); // some disks report a failed write only now
 }
 
 /// Makes a rename outlast a power cut. Not every file system can, and the file is whole anyway.

@@ -2,6 +2,7 @@
 
 #include "engine/device/data_folder.h"
 #include "engine/math/random.h"
+#include "faulty_disk.h"
 #include "lib/save/durable_file.h"
 #include "lib/save/save_format.h"
 #include "support/log_capture.h"
@@ -174,6 +175,11 @@ TEST_F(SaveStore, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
 
     fs::create_symlink("/dev/null", draft); // syncing fails
     ExpectFailedSave("Invalid argument");
+
+    {
+        const Testing::FaultyDisk disk(Testing::DiskFault::FailedClose);
+        ExpectFailedSave("Input/output error");
+    }
 
     folder.Write("full/kept", "old"); // renaming fails
     EXPECT_THROW(DurableFile::Replace(folder.Path() / "full", "new"), std::system_error);
