@@ -176,14 +176,16 @@ TEST_F(SaveStore, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
     fs::create_symlink("/dev/null", draft); // syncing fails
     ExpectFailedSave("Invalid argument");
 
-    {
-        const Testing::FaultyDisk disk(Testing::DiskFault::FailedClose);
+    for (const Testing::DiskFault fault : // closing, then renaming fails
+         {Testing::DiskFault::FailedClose, Testing::DiskFault::FailedRename}) {
+        const Testing::FaultyDisk disk(fault);
         ExpectFailedSave("Input/output error");
     }
 
-    folder.Write("full/kept", "old"); // renaming fails
+    folder.Write("full/kept", "old"); // renaming onto a folder fails
     EXPECT_THROW(DurableFile::Replace(folder.Path() / "full", "new"), std::system_error);
     EXPECT_EQ(folder.Read("full/kept"), "old");
+    EXPECT_FALSE(fs::exists(folder.Path() / "full.tmp"));
 
     EXPECT_FALSE(fs::exists(draft));
     EXPECT_EQ(LevelAfterRestart(), 1);

@@ -37,6 +37,11 @@ extern "C" int fclose(std::FILE* stream) {
     return result == 0 && written && Fails(Testing::DiskFault::FailedClose) ? EOF : result;
 }
 
+extern "C" int rename(const char* from, const char* to) noexcept {
+    static const auto real = Real<int(const char*, const char*)>("rename");
+    return Fails(Testing::DiskFault::FailedRename) ? -1 : real(from, to);
+}
+
 namespace Testing {
 
 FaultyDisk::FaultyDisk(DiskFault fault) {

@@ -6,6 +6,8 @@ enum class DiskFault {
     /// Closing a written file reports an I/O error, as a network disk may when it writes only
     /// then. The file is closed all the same.
     FailedClose,
+    /// Renaming reports an I/O error and renames nothing.
+    FailedRename,
 };
 
 /// While it lives, the C library's file calls in this process fail as the fault says. One fault
