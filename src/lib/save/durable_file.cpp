@@ -36,6 +36,32 @@ void WriteToDisk(const fs::path& file, std::string_view bytes) {
     Check(std::fclose(out.release()) == 0); // some disks report a failed write only now
 }
 
+/// The fallback of RenameUnlessTaken: a link, too, is made only under a free name.
+bool LinkUnlessTaken(const fs::path& from, const fs::path& to) {
+    if (link(from.c_str(), to.c_str()) != 0) {
+        Check(errno == EEXIST);
+        return false;
+    }
+    if (unlink(from.c_str()) != 0) {
+        const int failure = errno;
+        unlink(to.c_str());
+        throw std::system_error(failure, std::generic_category());
+    }
+    return true;
+}
+
+/// False when a file of the new name exists, even one that another process has only just made.
+bool RenameUnlessTaken(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno == EINVAL || errno == ENOSYS) { // a file system or a kernel that cannot do this
+        return LinkUnlessTaken(from, to);
+    }
+    Check(errno == EEXIST);
+    return false;
+}
+
 /// Makes a rename outlast a power cut. Not every file system can, and the file is whole anyway.
 void TrySyncFolder(const fs::path& folder) {
     if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY); descriptor >= 0) {
@@ -82,8 +108,7 @@ void Replace(const fs::path& file, std::string_view bytes) {
 fs::path MoveAside(const fs::path& file) {
     for (int number = 1;; ++number) {
         const fs::path aside = fs::path(file) += fmt::format(".damaged-{}", number);
-        if (!fs::exists(fs::symlink_status(aside))) {
-            fs::rename(file, aside);
+        if (RenameUnlessTaken(file, aside)) {
             return aside;
         }
     }

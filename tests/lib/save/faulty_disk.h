@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 namespace Testing {
 
 enum class DiskFault {
@@ -8,13 +11,19 @@ enum class DiskFault {
     FailedClose,
     /// Renaming reports an I/O error and renames nothing.
     FailedRename,
+    /// Renaming without replacing is unknown, as to an old kernel.
+    NoRenameWithoutReplacing,
+    /// Just before the first rename or link, another process makes a file of the new name, which
+    /// holds RivalBytes.
+    NameTakenMeanwhile,
 };
 
-/// While it lives, the C library's file calls in this process fail as the fault says. One fault
-/// at a time.
+/// While it lives, the C library's file calls in this process fail as the faults say.
 class FaultyDisk {
 public:
-    explicit FaultyDisk(DiskFault fault);
+    static constexpr std::string_view RivalBytes = "a rival's file";
+
+    explicit FaultyDisk(std::initializer_list<DiskFault> faults);
     ~FaultyDisk();
     FaultyDisk(const FaultyDisk&) = delete;
     FaultyDisk& operator=(const FaultyDisk&) = delete;
