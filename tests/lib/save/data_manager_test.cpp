@@ -98,6 +98,18 @@ TEST_F(SaveStore, KeepsDefaultsAndTheOrderOfKeysAndWritesOnlyOnSave) {
     EXPECT_THAT(log.warnings, IsEmpty());
 }
 
+TEST_F(SaveStore, HandsOutTheStoreItselfLoadedFirst) {
+    ASSERT_TRUE(SaveLevel(4));
+    Unload();
+    DataManagement::Data& store = Data();
+    ASSERT_THAT(store.intTable.Entries(), SizeIs(1));
+    EXPECT_EQ(store.intTable.Entries()[0].key, "level");
+    EXPECT_EQ(store.intTable.Entries()[0].value, 4);
+
+    store.boolTable.GetVal("SoundOn") = false;
+    EXPECT_FALSE(GetBool("SoundOn", true));
+}
+
 TEST_F(SaveStore, EveryValueSurvivesARestart) {
     const std::vector<float> floats{0.1f, FLT_MAX, FLT_TRUE_MIN, INFINITY, -INFINITY, NAN};
     const std::vector<std::string> strings{"", "\"\\\n\0é"s, "NaN", "not \xFF UTF-8"};
