@@ -12,7 +12,8 @@ class Fields;
 
 namespace VemorLib::DataStructures {
 
-/// A grid cell or direction. Results worked out in floats are truncated towards zero.
+/// A grid cell or direction. Integer results wrap round in 32 bits; results worked out in floats
+/// are truncated towards zero.
 struct Vector2i {
     static const Vector2i Left;
     static const Vector2i Right;
@@ -41,12 +42,30 @@ struct Vector2i {
     bool Equals(Vector2i other) const { return *this == other; }
     bool operator==(const Vector2i&) const = default;
 
-    friend constexpr Vector2i operator+(Vector2i a, Vector2i b) { return {a.x + b.x, a.y + b.y}; }
-    friend constexpr Vector2i operator-(Vector2i a, Vector2i b) { return {a.x - b.x, a.y - b.y}; }
-    friend constexpr Vector2i operator*(Vector2i v, int n) { return {v.x * n, v.y * n}; }
+    friend constexpr Vector2i operator+(Vector2i a, Vector2i b) {
+        return {Add(a.x, b.x), Add(a.y, b.y)};
+    }
+    friend constexpr Vector2i operator-(Vector2i a, Vector2i b) {
+        return {Subtract(a.x, b.x), Subtract(a.y, b.y)};
+    }
+    friend constexpr Vector2i operator*(Vector2i v, int n) {
+        return {Multiply(v.x, n), Multiply(v.y, n)};
+    }
     friend constexpr Vector2i operator*(int n, Vector2i v) { return v * n; }
     friend Vector2i operator*(Vector2i v, float scale);
     friend Vector2i operator/(Vector2i v, float scale);
+
+private:
+    // In 32 bits, where plain int arithmetic would be undefined past the limits.
+    static constexpr int Add(int a, int b) {
+        return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+    }
+    static constexpr int Subtract(int a, int b) {
+        return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+    }
+    static constexpr int Multiply(int a, int b) {
+        return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+    }
 };
 
 inline constexpr Vector2i Vector2i::Left{-1, 0};

@@ -4,6 +4,8 @@
 #include "engine/core/errors.h"
 #include "engine/math/quaternion.h"
 
+#include <fmt/core.h>
+
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/spline.hpp>
 
@@ -78,8 +80,14 @@ Arc FitArc(const Vec2& previous, const Vec2& corner, const Vec2& next, float& ra
 
 void AddCorner(std::vector<Vec2>& line, const Vec2& corner, const Arc& arc, float stepAngle) {
     const float steps = std::floor(std::abs(arc.sweep) / stepAngle);
+    if (steps > MaxArcSteps) {
+        throw ArgumentError(fmt::format(
+            "the smoothing step is so small that a corner would take more than {} steps",
+            MaxArcSteps));
+    }
     if (steps >= 2.0f) {
-        for (int step = 0; step <= steps; ++step) {
+        const int lastStep = static_cast<int>(steps);
+        for (int step = 0; step <= lastStep; ++step) {
             AddUnlessRepeated(line, arc.center + Rotated(arc.start, arc.sweep * step / steps));
         }
     } else {

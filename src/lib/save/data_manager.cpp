@@ -17,23 +17,18 @@ namespace {
 
 constexpr std::string_view FileName = "vemor.data";
 
-std::optional<Data> data;
+std::optional<DataManagement::Data> data;
 
 /// The file is there but did not load, so it may hold progress that the store lacks.
 bool fileIsUnread = false;
 
-Data& LoadedData() {
-    Load();
-    return *data;
-}
-
-Data ReadFile() {
+DataManagement::Data ReadFile() {
     if (!DataFolder::Missing().empty()) {
         return {};
     }
     const std::optional<std::string> bytes = DurableFile::Read(FilePath());
     try {
-        return bytes ? SaveFormat::Decode(*bytes) : Data();
+        return bytes ? SaveFormat::Decode(*bytes) : DataManagement::Data{};
     } catch (const DamagedSaveError& damage) {
         const std::filesystem::path aside = DurableFile::MoveAside(FilePath());
         Log::Warning(fmt::format("The save file is damaged ({}). It is kept as {}, and the game "
@@ -53,6 +48,11 @@ std::filesystem::path FilePath() {
     return DataFolder::Path() / FileName;
 }
 
+DataManagement::Data& Data() {
+    Load();
+    return *data;
+}
+
 void Load() {
     if (data) {
         return;
@@ -68,7 +68,7 @@ void Load() {
 }
 
 bool Save() {
-    const std::string bytes = SaveFormat::Encode(LoadedData());
+    const std::string bytes = SaveFormat::Encode(Data());
     if (fileIsUnread) {
         LogFailure("write", "it did not load, and may hold progress that would be lost");
         return false;
@@ -100,59 +100,59 @@ void Reset() {
 }
 
 std::string Dump() {
-    return LoadedData().Serialize().ToJson();
+    return Data().Serialize().ToJson();
 }
 
 void SetInt(std::string_view key, std::int32_t val) {
-    LoadedData().intTable.GetVal(key) = val;
+    Data().intTable.GetVal(key) = val;
 }
 
 void SetBool(std::string_view key, bool val) {
-    LoadedData().boolTable.GetVal(key) = val;
+    Data().boolTable.GetVal(key) = val;
 }
 
 void SetLong(std::string_view key, std::int64_t val) {
-    LoadedData().longTable.GetVal(key) = val;
+    Data().longTable.GetVal(key) = val;
 }
 
 void SetString(std::string_view key, std::string val) {
-    LoadedData().stringTable.GetVal(key) = std::move(val);
+    Data().stringTable.GetVal(key) = std::move(val);
 }
 
 void SetFloat(std::string_view key, float val) {
-    LoadedData().floatTable.GetVal(key) = val;
+    Data().floatTable.GetVal(key) = val;
 }
 
 std::int32_t GetInt(std::string_view key, std::int32_t defVal) {
-    return LoadedData().intTable.GetVal(key, defVal);
+    return Data().intTable.GetVal(key, defVal);
 }
 
 bool GetBool(std::string_view key, bool defVal) {
-    return LoadedData().boolTable.GetVal(key, defVal);
+    return Data().boolTable.GetVal(key, defVal);
 }
 
 std::int64_t GetLong(std::string_view key, std::int64_t defVal) {
-    return LoadedData().longTable.GetVal(key, defVal);
+    return Data().longTable.GetVal(key, defVal);
 }
 
 std::string GetString(std::string_view key, std::string defVal) {
-    return LoadedData().stringTable.GetVal(key, std::move(defVal));
+    return Data().stringTable.GetVal(key, std::move(defVal));
 }
 
 float GetFloat(std::string_view key, float defVal) {
-    return LoadedData().floatTable.GetVal(key, defVal);
+    return Data().floatTable.GetVal(key, defVal);
 }
 
 std::vector<std::int32_t>& GetIntList(std::string_view key) {
-    return LoadedData().intListTable.GetVal(key);
+    return Data().intListTable.GetVal(key);
 }
 
 std::vector<std::string>& GetStringList(std::string_view key) {
-    return LoadedData().stringListTable.GetVal(key);
+    return Data().stringListTable.GetVal(key);
 }
 
 std::vector<float>& GetFloatList(std::string_view key) {
-    return LoadedData().floatListTable.GetVal(key);
+    return Data().floatListTable.GetVal(key);
 }
 
 } // namespace VemorLib::DataManagement::DataManager

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/save/data.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -11,6 +13,10 @@
 namespace VemorLib::DataManagement::DataManager {
 
 std::filesystem::path FilePath();
+
+/// The store itself, loaded first if need be: every key and value that Save would write. Good
+/// until Unload or Reset.
+DataManagement::Data& Data();
 
 /// Does nothing when the store is loaded. The store starts empty when the file is missing, when it
 /// is damaged (it is then moved aside), and when it cannot be read (Save then leaves it alone).

@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Ignores a failure: after reading, or a write that failed already, nothing is lost by one.
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -27,11 +28,38 @@ void Check(bool succeeded) {
 }
 
 void WriteToDisk(const fs::path& file, std::string_view bytes) {
-    const OpenFile out(std::fopen(file.c_str(), "wb"));
+    OpenFile out(std::fopen(file.c_str(), "wb"));
     Check(out != nullptr);
     Check(std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size());
     Check(std::fflush(out.get()) == 0);
     Check(fsync(fileno(out.get())) == 0);
+    Check(std::fclose(out.release()) == 0); // some disks report a failed write only now
+}
+
+/// The fallback of RenameUnlessTaken: a link, too, is made only under a free name.
+bool LinkUnlessTaken(const fs::path& from, const fs::path& to) {
+    if (link(from.c_str(), to.c_str()) != 0) {
+        Check(errno == EEXIST);
+        return false;
+    }
+    if (unlink(from.c_str()) != 0) {
+        const int failure = errno;
+        unlink(to.c_str());
+        throw std::system_error(failure, std::generic_category());
+    }
+    return true;
+}
+
+/// False when a file of the new name exists, even one that another process has only just made.
+bool RenameUnlessTaken(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno == EINVAL || errno == ENOSYS) { // a file system or a kernel that cannot do this
+        return LinkUnlessTaken(from, to);
+    }
+    Check(errno == EEXIST);
+    return false;
 }
 
 /// Makes a rename outlast a power cut. Not every file system can, and the file is whole anyway.
@@ -80,8 +108,7 @@ void Replace(const fs::path& file, std::string_view bytes) {
 fs::path MoveAside(const fs::path& file) {
     for (int number = 1;; ++number) {
         const fs::path aside = fs::path(file) += fmt::format(".damaged-{}", number);
-        if (!fs::exists(fs::symlink_status(aside))) {
-            fs::rename(file, aside);
+        if (RenameUnlessTaken(file, aside)) {
             return aside;
         }
     }

@@ -20,7 +20,8 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// its new bytes. They pass through a draft beside it, named like it with ".tmp" added.
 void Replace(const std::filesystem::path& file, std::string_view bytes);
 
-/// Renames the file by adding ".damaged-" and the first free number, and returns the new path.
+/// Renames the file by adding ".damaged-" and the first free number, and returns the new path. It
+/// never replaces a file, even one that another process makes meanwhile.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 
 } // namespace VemorLib::DataManagement::DurableFile

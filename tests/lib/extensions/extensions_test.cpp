@@ -109,6 +109,15 @@ TEST_F(Extensions, MeasureTheViewOfACamera) {
     EXPECT_TRUE(VemContainsPoint(camera, {8.9f, -3.9f}));
     EXPECT_FALSE(VemContainsPoint(camera, {9.1f, 0}));
     EXPECT_FALSE(VemContainsPoint(camera, {0, -4.1f}));
+
+    // The edges themselves are out of view.
+    for (const auto& [edge, viewport] : {std::pair(Vec2(-7, 0), Vec2(0, 0.5f)),
+                                         {{9, 0}, {1, 0.5f}},
+                                         {{1, -4}, {0.5f, 0}},
+                                         {{1, 4}, {0.5f, 1}}}) {
+        ASSERT_EQ(Vec2(camera.WorldToViewportPoint({edge, 0})), viewport);
+        EXPECT_FALSE(VemContainsPoint(camera, edge)) << edge.x << ", " << edge.y;
+    }
 }
 
 TEST_F(Extensions, RejectWhatIsNotThere) {

@@ -101,6 +101,22 @@ TEST(VemMath, IntersectsLinesWithASegment) {
     }
 }
 
+TEST(VemMath, AreLinesIntersectingCountsItsLimitsOnlyWhenAsked) {
+    const Vec2 p1(0, 0), p2(1, 0);
+    const struct {
+        float x; // where a vertical segment, of which this is the middle, crosses p1-p2
+        bool inclusive, exclusive;
+    } cases[] = {
+        {0.5f, true, true}, {0.00001f, true, false}, {0.99999f, true, false},
+        {0, false, false},  {1, false, false},
+    };
+    for (const auto& [x, inclusive, exclusive] : cases) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(AreLinesIntersecting(p1, p2, {x, -1}, {x, 1}, true), inclusive);
+        EXPECT_EQ(AreLinesIntersecting(p1, p2, {x, -1}, {x, 1}, false), exclusive);
+    }
+}
+
 TEST(VemMath, ShapesAndCurves) {
     EXPECT_EQ(ShapeRect({0, 0}, {2, 4}), (Points{{-1, 2}, {1, 2}, {1, -2}, {-1, -2}}));
     EXPECT_THAT(ShapeCircle(Vec2(0, 0), 1, 4), AreNear({{0, 1}, {-1, 0}, {0, -1}, {1, 0}}));
@@ -155,12 +171,22 @@ TEST(VemMath, SmoothLineRoundsCorners) {
 }
 
 TEST(VemMath, SmoothLineKeepsDegenerateCornersSharp) {
+    const Points ends{{0, 0}, {3, 1}};
+    EXPECT_EQ(SmoothLine(ends, 1, 10, false), ends);
     const Points straight{{0, 0}, {1, 1}, {3, 3}};
     const Points turnBack{{0, 0}, {2, 0}, {0, 0}, {2, 0}};
     EXPECT_EQ(SmoothLine(straight, 1, 10, false), straight);
     EXPECT_EQ(SmoothLine(turnBack, 1, 10, false), turnBack);
     EXPECT_EQ(SmoothLine(Points{{0, 0}, {1, 1}, {1, 1}, {3, 3}}, 1, 10, false), straight);
     EXPECT_THROW(SmoothLine(Square, 1, 0, false), ArgumentError);
+}
+
+TEST(VemMath, SmoothLineRefusesAStepThatWouldNeverEnd) {
+    const Points bend{{0, 0}, {0, 4}, {4, 4}};
+    EXPECT_THAT(SmoothLine(bend, 1, 0.001f, false), testing::SizeIs(testing::Gt(80'000)));
+    for (const float step : {0.0001f, 1e-30f}) {
+        EXPECT_THROW(SmoothLine(bend, 1, step, false), ArgumentError);
+    }
 }
 
 } // namespace

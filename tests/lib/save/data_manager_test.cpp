@@ -2,6 +2,7 @@
 
 #include "engine/device/data_folder.h"
 #include "engine/math/random.h"
+#include "faulty_disk.h"
 #include "lib/save/durable_file.h"
 #include "lib/save/save_format.h"
 #include "support/log_capture.h"
@@ -13,7 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <csignal>
 
 namespace VemorLib::DataManagement::DataManager {
@@ -95,6 +98,18 @@ TEST_F(SaveStore, KeepsDefaultsAndTheOrderOfKeysAndWritesOnlyOnSave) {
     EXPECT_THAT(log.warnings, IsEmpty());
 }
 
+TEST_F(SaveStore, HandsOutTheStoreItselfLoadedFirst) {
+    ASSERT_TRUE(SaveLevel(4));
+    Unload();
+    DataManagement::Data& store = Data();
+    ASSERT_THAT(store.intTable.Entries(), SizeIs(1));
+    EXPECT_EQ(store.intTable.Entries()[0].key, "level");
+    EXPECT_EQ(store.intTable.Entries()[0].value, 4);
+
+    store.boolTable.GetVal("SoundOn") = false;
+    EXPECT_FALSE(GetBool("SoundOn", true));
+}
+
 TEST_F(SaveStore, EveryValueSurvivesARestart) {
     const std::vector<float> floats{0.1f, FLT_MAX, FLT_TRUE_MIN, INFINITY, -INFINITY, NAN};
     const std::vector<std::string> strings{"", "\"\\\n\0é"s, "NaN", "not \xFF UTF-8"};
@@ -138,6 +153,55 @@ TEST_F(SaveStore, EveryTruncatedFileIsKeptUnderANameOfItsOwn) {
     EXPECT_TRUE(SaveLevel(1));
 }
 
+TEST_F(SaveStore, ADamagedFileNeverTakesTheNameOfAnother) {
+    using Testing::DiskFault;
+    const auto expectKeptBesideTheRival = [&] {
+        EXPECT_EQ(folder.Read("vemor.data.damaged-1"), Testing::FaultyDisk::RivalBytes);
+        EXPECT_EQ(folder.Read("vemor.data.damaged-2"), "damaged");
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("vemor.data.damaged-2")));
+        EXPECT_FALSE(fs::exists(file));
+        fs::remove(folder.Path() / "vemor.data.damaged-1");
+        fs::remove(folder.Path() / "vemor.data.damaged-2");
+        log.warnings.clear();
+    };
+
+    folder.Write(file, "damaged");
+    {
+        const Testing::FaultyDisk disk{DiskFault::NameTakenMeanwhile};
+        EXPECT_EQ(LevelAfterRestart(), 0);
+    }
+    expectKeptBesideTheRival();
+
+    folder.Write(file, "damaged");
+    {
+        const Testing::FaultyDisk disk{DiskFault::NameTakenMeanwhile,
+                                       DiskFault::NoRenameWithoutReplacing};
+        EXPECT_EQ(LevelAfterRestart(), 0);
+    }
+    expectKeptBesideTheRival();
+}
+
+TEST_F(SaveStore, ADamagedFileThatCannotBeMovedAsideIsLeftAlone) {
+    // So long a folder that the path of the file fits, but no name made from it does.
+    constexpr std::size_t LongestName = 200;
+    const std::size_t folderLength = PATH_MAX - "/vemor.data.damaged"s.size();
+    fs::path deep = folder.Path();
+    while (deep.native().size() < folderLength) {
+        const std::size_t left = folderLength - deep.native().size() - 1;
+        deep /= std::string(left <= LongestName ? left : std::min(LongestName, left / 2), 'd');
+    }
+    Engine::DataFolder::Set(deep);
+    folder.Write(FilePath(), "damaged");
+    ASSERT_EQ(DurableFile::Read(FilePath()), "damaged");
+
+    EXPECT_EQ(LevelAfterRestart(), 0);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Cannot load the save file " + FilePath().string() +
+                                              ": File name too long"));
+    EXPECT_THAT(log.warnings, IsEmpty());
+    ExpectFailedSave("it did not load");
+    EXPECT_EQ(folder.Read(FilePath()), "damaged");
+}
+
 TEST_F(SaveStore, AFileThatCannotBeOpenedIsNeverOverwritten) {
     fs::create_symlink(file, file); // unlike permissions, a loop stops every user
     EXPECT_EQ(LevelAfterRestart(), 0);
@@ -175,9 +239,16 @@ TEST_F(SaveStore, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
     fs::create_symlink("/dev/null", draft); // syncing fails
     ExpectFailedSave("Invalid argument");
 
-    folder.Write("full/kept", "old"); // renaming fails
+    for (const Testing::DiskFault fault : // closing, then renaming fails
+         {Testing::DiskFault::FailedClose, Testing::DiskFault::FailedRename}) {
+        const Testing::FaultyDisk disk{fault};
+        ExpectFailedSave("Input/output error");
+    }
+
+    folder.Write("full/kept", "old"); // renaming onto a folder fails
     EXPECT_THROW(DurableFile::Replace(folder.Path() / "full", "new"), std::system_error);
     EXPECT_EQ(folder.Read("full/kept"), "old");
+    EXPECT_FALSE(fs::exists(folder.Path() / "full.tmp"));
 
     EXPECT_FALSE(fs::exists(draft));
     EXPECT_EQ(LevelAfterRestart(), 1);

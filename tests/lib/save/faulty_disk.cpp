@@ -1,0 +1,96 @@
+#include "faulty_disk.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio_ext.h>
+#include <unistd.h>
+
+#include <bitset>
+#include <cerrno>
+#include <cstdio>
+
+// These replace the C library's own functions for the whole test program, which reach the real
+// ones through the dynamic linker.
+
+namespace {
+
+using Testing::DiskFault;
+
+std::bitset<4> faults;
+
+template <class Function>
+Function* Real(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+bool Has(DiskFault fault) {
+    return faults.test(static_cast<std::size_t>(fault));
+}
+
+/// Sets errno as the failed call would.
+bool Fails(DiskFault fault, int error) {
+    if (Has(fault)) {
+        errno = error;
+        return true;
+    }
+    return false;
+}
+
+/// Makes the rival's file, once.
+void TakeName(const char* name) {
+    if (!Has(DiskFault::NameTakenMeanwhile)) {
+        return;
+    }
+    faults.reset(static_cast<std::size_t>(DiskFault::NameTakenMeanwhile));
+    const int rival = open(name, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (rival >= 0) {
+        const std::string_view bytes = Testing::FaultyDisk::RivalBytes;
+        [[maybe_unused]] const ssize_t written = write(rival, bytes.data(), bytes.size());
+        close(rival);
+    }
+}
+
+} // namespace
+
+extern "C" int fclose(std::FILE* stream) {
+    static const auto real = Real<int(std::FILE*)>("fclose");
+    const bool written = __fwritable(stream) != 0;
+    const int result = real(stream);
+    return result == 0 && written && Fails(DiskFault::FailedClose, EIO) ? EOF : result;
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    static const auto real = Real<int(const char*, const char*)>("rename");
+    TakeName(to);
+    return Fails(DiskFault::FailedRename, EIO) ? -1 : real(from, to);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
+                         unsigned flags) noexcept {
+    static const auto real = Real<int(int, const char*, int, const char*, unsigned)>("renameat2");
+    if (Fails(DiskFault::NoRenameWithoutReplacing, ENOSYS)) {
+        return -1;
+    }
+    TakeName(to);
+    return Fails(DiskFault::FailedRename, EIO) ? -1 : real(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int link(const char* from, const char* to) noexcept {
+    static const auto real = Real<int(const char*, const char*)>("link");
+    TakeName(to);
+    return real(from, to);
+}
+
+namespace Testing {
+
+FaultyDisk::FaultyDisk(std::initializer_list<DiskFault> faults) {
+    for (const DiskFault fault : faults) {
+        ::faults.set(static_cast<std::size_t>(fault));
+    }
+}
+
+FaultyDisk::~FaultyDisk() {
+    ::faults.reset();
+}
+
+} // namespace Testing

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+namespace Testing {
+
+enum class DiskFault {
+    /// Closing a written file reports an I/O error, as a network disk may when it writes only
+    /// then. The file is closed all the same.
+    FailedClose,
+    /// Renaming reports an I/O error and renames nothing.
+    FailedRename,
+    /// Renaming without replacing is unknown, as to an old kernel.
+    NoRenameWithoutReplacing,
+    /// Just before the first rename or link, another process makes a file of the new name, which
+    /// holds RivalBytes.
+    NameTakenMeanwhile,
+};
+
+/// While it lives, the C library's file calls in this process fail as the faults say.
+class FaultyDisk {
+public:
+    static constexpr std::string_view RivalBytes = "a rival's file";
+
+    explicit FaultyDisk(std::initializer_list<DiskFault> faults);
+    ~FaultyDisk();
+    FaultyDisk(const FaultyDisk&) = delete;
+    FaultyDisk& operator=(const FaultyDisk&) = delete;
+};
+
+} // namespace Testing
