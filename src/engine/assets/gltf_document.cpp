@@ -106,6 +106,68 @@ std::string FirstComplaint(const std::string& complaints) {
     return {};
 }
 
+std::string_view ElementTypeName(int type) {
+    switch (type) {
+    case TINYGLTF_TYPE_SCALAR:
+        return "SCALAR";
+    case TINYGLTF_TYPE_VEC2:
+        return "VEC2";
+    case TINYGLTF_TYPE_VEC3:
+        return "VEC3";
+    case TINYGLTF_TYPE_VEC4:
+        return "VEC4";
+    case TINYGLTF_TYPE_MAT2:
+        return "MAT2";
+    case TINYGLTF_TYPE_MAT3:
+        return "MAT3";
+    case TINYGLTF_TYPE_MAT4:
+        return "MAT4";
+    default:
+        return "an unknown type";
+    }
+}
+
+/// The type of an element of `width` numbers that the importer reads: a number, vector or matrix.
+int ElementType(std::size_t width) {
+    constexpr std::size_t MatrixWidth = 16;
+    if (width == 1) {
+        return TINYGLTF_TYPE_SCALAR;
+    }
+    return width == MatrixWidth ? TINYGLTF_TYPE_MAT4 : static_cast<int>(width);
+}
+
+std::string EncodingName(int componentType, bool normalized) {
+    const std::string_view numbers = [componentType] {
+        switch (componentType) {
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+            return "signed bytes";
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return "unsigned bytes";
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+            return "signed shorts";
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            return "unsigned shorts";
+        case TINYGLTF_COMPONENT_TYPE_INT:
+            return "signed ints";
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            return "unsigned ints";
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            return "floats";
+        default:
+            return "doubles";
+        }
+    }();
+    return fmt::format("{}{}", normalized ? "normalized " : "", numbers);
+}
+
+/// "2." and a minor version: those add to the format without changing what it had.
+bool IsVersionTwo(std::string_view version) {
+    constexpr std::string_view Major = "2.";
+    const std::string_view minor = version.substr(std::min(Major.size(), version.size()));
+    return version.starts_with(Major) && !minor.empty() &&
+           std::ranges::all_of(minor, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string_view AsText(const std::vector<unsigned char>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -117,6 +179,7 @@ GltfDocument::GltfDocument(const AssetFiles& files, std::string filePath)
     const std::string bytes = files.Read(path);
     CheckBeforeParsing(bytes);
     Parse(files, bytes);
+    CheckVersion();
     CheckExtensions();
 }
 
@@ -167,6 +230,16 @@ void GltfDocument::Parse(const AssetFiles& files, std::string_view bytes) {
     Require(parsed, "not a glTF model");
 }
 
+void GltfDocument::CheckVersion() const {
+    constexpr std::string_view Readable = "2.0"; // the newest version that this importer knows
+    const tinygltf::Asset& asset = content.asset;
+    Require(IsVersionTwo(asset.version),
+            fmt::format("asset: the version is \"{:.20}\", not 2.x", asset.version));
+    Require(asset.minVersion.empty() || asset.minVersion == Readable,
+            fmt::format("asset: the minimum version is \"{:.20}\", and only {} can be read",
+                        asset.minVersion, Readable));
+}
+
 void GltfDocument::CheckExtensions() const {
     for (const std::string& name : content.extensionsRequired) {
         Require(name.starts_with("KHR_materials_") || name == "KHR_lights_punctual" ||
@@ -201,12 +274,14 @@ void GltfDocument::Spend(std::uint64_t bytes) {
     spent += bytes;
 }
 
-std::vector<float> GltfDocument::ReadNumbers(int index, std::size_t width) {
+std::vector<float> GltfDocument::ReadNumbers(int index, std::size_t width, const AccessorUse& use) {
     const tinygltf::Accessor& accessor = Pick(content.accessors, index, "accessor");
-    const int givenWidth =
-        tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
-    Require(givenWidth == static_cast<int>(width) && accessor.count > 0,
-            fmt::format("accessor {} should hold elements of {} numbers", index, width));
+    const int type = ElementType(width);
+    Require(accessor.type == type,
+            fmt::format("accessor {}: {} should hold elements of {} numbers, {}, not {}", index,
+                        use.name, width, ElementTypeName(type), ElementTypeName(accessor.type)));
+    Require(accessor.count > 0, fmt::format("accessor {} is empty", index));
+    CheckEncoding(index, accessor.componentType, accessor.normalized, use);
     Spend(std::min<std::uint64_t>(accessor.count, MaxImportBytes) * width * sizeof(float));
 
     const Layout layout{
@@ -215,9 +290,26 @@ std::vector<float> GltfDocument::ReadNumbers(int index, std::size_t width) {
     std::vector<float> numbers =
         accessor.bufferView == -1 ? std::vector<float>(accessor.count * width) : Decode(layout);
     if (accessor.sparse.isSparse) {
-        ApplySparse(accessor, layout, numbers);
+        ApplySparse(index, accessor, layout, numbers);
     }
     return numbers;
+}
+
+void GltfDocument::CheckEncoding(int index, int componentType, bool normalized,
+                                 const AccessorUse& use) const {
+    constexpr std::string_view Quantization = "KHR_mesh_quantization";
+    const NumberEncodings given = Encoding(componentType, normalized);
+    const bool isPlain = (use.encodings & given) != 0;
+    const bool isQuantized = (use.quantizedEncodings & given) != 0;
+    Require(isPlain || (isQuantized && IsUsed(Quantization)),
+            fmt::format("accessor {}: {} cannot be stored as {}{}", index, use.name,
+                        EncodingName(componentType, normalized),
+                        isQuantized ? fmt::format(" without {}", Quantization) : ""));
+}
+
+bool GltfDocument::IsUsed(std::string_view extension) const {
+    return std::ranges::count(content.extensionsUsed, extension) > 0 ||
+           std::ranges::count(content.extensionsRequired, extension) > 0;
 }
 
 std::vector<float> GltfDocument::Decode(const Layout& layout) const {
@@ -244,11 +336,12 @@ std::vector<float> GltfDocument::Decode(const Layout& layout) const {
     return numbers;
 }
 
-void GltfDocument::ApplySparse(const tinygltf::Accessor& accessor, Layout dense,
+void GltfDocument::ApplySparse(int index, const tinygltf::Accessor& accessor, Layout dense,
                                std::vector<float>& numbers) const {
     const auto& sparse = accessor.sparse;
     const auto count = static_cast<std::size_t>(sparse.count);
     Require(count > 0 && count <= dense.count, "a sparse accessor has a wrong count");
+    CheckEncoding(index, sparse.indices.componentType, false, AccessorUses::SparseIndices);
     const std::vector<float> places =
         Decode({sparse.indices.bufferView, static_cast<std::uint64_t>(sparse.indices.byteOffset),
                 sparse.indices.componentType, count, 1, false});

@@ -168,7 +168,20 @@ TEST_F(ModelTest, DamageGivesAnErrorWithItsPlace) {
         {R"("byteLength": 16)", R"("byteLength": 17)", "meshes[0]: buffer view 1 reaches beyond"},
         {R"("count": 3)", R"("count": 23)", "meshes[0]: an accessor reaches beyond"},
         {R"("count": 3)", R"("count": 4000000000)", "meshes[0]: the model is too large"},
-        {R"("VEC3", "count": 3)", R"("VEC2", "count": 3)", "elements of 3 numbers"},
+        {R"("VEC3", "count": 3)", R"("VEC2", "count": 3)", "elements of 3 numbers, VEC3, not VEC2"},
+        {R"("VEC4", "count": 3)", R"("MAT2", "count": 3)", "JOINTS_0 should hold elements of 4"},
+        {R"("2.0")", R"("1.0")", "asset: the version is \"1.0\", not 2.x"},
+        {R"("2.0")", R"("2.0", "minVersion": "2.1")", "asset: the minimum version is \"2.1\""},
+        {R"({"bufferView": 0, "componentType": 5126)", R"({"bufferView": 0, "componentType": 5120)",
+         "meshes[0]: accessor 0: POSITION cannot be stored as signed bytes without KHR_mesh_q"},
+        {R"({"bufferView": 1, "componentType": 5121)", R"({"bufferView": 1, "componentType": 5126)",
+         "meshes[0]: accessor 1: indices cannot be stored as floats"},
+        {R"(4, "componentType": 5121)", R"(4, "componentType": 5121, "normalized": true)",
+         "accessor 2: JOINTS_0 cannot be stored as normalized unsigned bytes"},
+        {R"(148, "componentType": 5126)", R"(148, "componentType": 5125)",
+         "animations[0]: accessor 5: a sampler's input cannot be stored as unsigned ints"},
+        {R"(2, "componentType": 5121)", R"(2, "componentType": 5126)",
+         "meshes[1]: accessor 7: sparse indices cannot be stored as floats"},
         {R"("byteOffset": 188)", R"("byteOffset": 192)", "animations[1]: an accessor holds an unu"},
         {R"("byteOffset": 2,)", R"("byteOffset": 3,)", "meshes[1]: a sparse accessor's index"},
         {R"("POSITION": 0)", R"("POSITION": 90)", "meshes[0]: there is no accessor 90"},
@@ -191,6 +204,17 @@ TEST_F(ModelTest, DamageGivesAnErrorWithItsPlace) {
         EXPECT_THAT(ErrorOf([&] { store.LoadTemplate("models/bad.gltf"); }),
                     AllOf(StartsWith("models/bad.gltf: "), HasSubstr(message)));
     }
+}
+
+TEST_F(ModelTest, QuantizedPositionsLoadWithTheirExtension) {
+    const std::string quantized =
+        Replaced(Replaced(Puppet, R"("scenes")", R"("extensionsRequired": ["KHR_mesh_quantization"],
+                                                  "extensionsUsed": ["KHR_mesh_quantization"],
+                                                  "scenes")"),
+                 R"({"bufferView": 0, "componentType": 5126)",
+                 R"({"bufferView": 0, "componentType": 5123, "normalized": true)");
+    tempAssets.Write("models/quantized.gltf", quantized);
+    EXPECT_EQ(store.Load<Mesh>("models/quantized.gltf#Sail")->positions.size(), 3);
 }
 
 using ProjectModelsTest = Testing::EngineTest;
