@@ -2,12 +2,16 @@
 
 #include "engine/assets/asset_files.h"
 #include "engine/assets/json_file.h"
+#include "engine/core/shortened.h"
 #include "engine/scene/asset.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 namespace Engine {
@@ -20,8 +24,12 @@ constexpr float MaxMagnitude = 1e12f;
 
 // A binary file is a header and chunks; a chunk is its length, its type and its bytes.
 constexpr std::string_view BinarySignature = "glTF";
+constexpr std::uint32_t BinaryVersion = 2;
 constexpr std::size_t BinaryHeaderSize = 12;
 constexpr std::size_t ChunkHeaderSize = 8;
+
+/// Bytes of a complaint of the parser's, which may quote a whole buffer.
+constexpr std::size_t MaxComplaintLength = 120;
 
 template <class T>
 T LoadAs(const char* bytes) {
@@ -84,6 +92,53 @@ struct NeighborFiles {
                 .user_data = this};
     }
 };
+
+/// The lists that the parser reads, in its order. It reads each entry in turn, and gives up at the
+/// first one that it cannot read.
+constexpr std::array<const char*, 13> ParsedLists{
+    "buffers", "bufferViews", "accessors",  "meshes", "nodes",    "scenes", "materials",
+    "images",  "textures",    "animations", "skins",  "samplers", "cameras"};
+
+/// The entry, such as "meshes[2]", that a complaint is about: the first one that still gives it
+/// once all that the parser reads after it is left out. Empty if the complaint is about no entry.
+std::string FindComplaint(const Json& whole, const std::function<bool(const Json&)>& complains) {
+    if (!whole.is_object()) {
+        return {};
+    }
+    Json cut = whole;
+    for (const char* list : ParsedLists) {
+        cut.erase(list);
+    }
+    if (complains(cut)) {
+        return {};
+    }
+    for (const char* list : ParsedLists) {
+        const auto given = whole.find(list);
+        if (given == whole.end()) {
+            continue;
+        }
+        cut[list] = *given;
+        if (!complains(cut)) {
+            continue;
+        }
+        if (!given->is_array() || given->empty()) {
+            return list;
+        }
+        std::size_t fewest = 1; // entries that may give the complaint
+        std::size_t most = given->size();
+        while (fewest < most) {
+            const std::size_t middle = fewest + (most - fewest) / 2;
+            cut[list] = Json(given->begin(), given->begin() + static_cast<std::ptrdiff_t>(middle));
+            if (complains(cut)) {
+                most = middle;
+            } else {
+                fewest = middle + 1;
+            }
+        }
+        return fmt::format("{}[{}]", list, fewest - 1);
+    }
+    return {};
+}
 
 /// Leaves a picture encoded. Bytes in a buffer view are not touched: their range is unchecked.
 bool KeepImageBytes(tinygltf::Image* image, int, std::string*, std::string*, int, int,
@@ -174,17 +229,47 @@ std::string_view AsText(const std::vector<unsigned char>& bytes) {
 
 } // namespace
 
+/// What the parser reads: a file's JSON, and in a binary file its data.
+struct GltfDocument::Container {
+    Json json;
+    std::optional<std::string_view> data; // none in a text file
+
+    /// A file like this one, with other JSON.
+    std::string With(const Json& other) const {
+        std::string text = other.dump();
+        if (!data) {
+            return text;
+        }
+        text.resize((text.size() + 3) / 4 * 4, ' '); // a chunk's length is a multiple of 4
+        std::string chunks = Chunk(text, "JSON");
+        if (!data->empty()) {
+            chunks += Chunk(*data, std::string("BIN", 4));
+        }
+        return std::string(BinarySignature) + Word(BinaryVersion) +
+               Word(BinaryHeaderSize + chunks.size()) + chunks;
+    }
+
+    static std::string Word(std::size_t value) {
+        const auto bits = static_cast<std::uint32_t>(value);
+        return {reinterpret_cast<const char*>(&bits), sizeof bits};
+    }
+
+    static std::string Chunk(std::string_view bytes, std::string_view type) {
+        return Word(bytes.size()) + std::string(type) + std::string(bytes);
+    }
+};
+
 GltfDocument::GltfDocument(const AssetFiles& files, std::string filePath)
     : path(std::move(filePath)) {
     const std::string bytes = files.Read(path);
-    CheckBeforeParsing(bytes);
-    Parse(files, bytes);
+    const Container container = CheckBeforeParsing(bytes);
+    Parse(files, bytes, container);
     CheckVersion();
     CheckExtensions();
 }
 
 /// Looks for what would make the parser read past the end, recurse for ever or fill the memory.
-void GltfDocument::CheckBeforeParsing(std::string_view bytes) {
+GltfDocument::Container GltfDocument::CheckBeforeParsing(std::string_view bytes) {
     std::vector<std::string_view> chunks;
     if (bytes.starts_with(BinarySignature)) {
         for (std::size_t at = BinaryHeaderSize; at + ChunkHeaderSize <= bytes.size();) {
@@ -197,13 +282,40 @@ void GltfDocument::CheckBeforeParsing(std::string_view bytes) {
         Require(!chunks.empty(), "the file is cut short");
     }
 
-    const Json json = JsonFile::Parse(path, chunks.empty() ? bytes : chunks.front()).content;
-    if (chunks.size() > 1 && json.contains("buffers")) { // each may be a copy of the data chunk
-        Spend(std::uint64_t{json["buffers"].size()} * chunks[1].size());
+    Container container{JsonFile::Parse(path, chunks.empty() ? bytes : chunks.front()).content};
+    if (chunks.size() > 1 && container.json.contains("buffers")) { // each may copy the data chunk
+        Spend(std::uint64_t{container.json["buffers"].size()} * chunks[1].size());
     }
+    if (!chunks.empty()) {
+        container.data = chunks.size() > 1 ? chunks[1] : std::string_view();
+    }
+    return container;
 }
 
-void GltfDocument::Parse(const AssetFiles& files, std::string_view bytes) {
+void GltfDocument::Parse(const AssetFiles& files, std::string_view bytes,
+                         const Container& container) {
+    const std::uint64_t spentBefore = spent;
+    const std::string complaint = RunParser(files, bytes, content);
+    if (complaint.empty()) {
+        return;
+    }
+    // Few of the parser's complaints say where they arise, so the parser is asked again.
+    const auto complains = [&](const Json& json) {
+        spent = spentBefore; // each time, it reads no more than it did at first
+        tinygltf::Model ignored;
+        try {
+            return RunParser(files, container.With(json), ignored) == complaint;
+        } catch (const AssetError&) {
+            return false;
+        }
+    };
+    entry = FindComplaint(container.json, complains);
+    Require(false, Shortened(complaint, MaxComplaintLength));
+}
+
+/// The parser's first complaint, or none once `model` holds the file.
+std::string GltfDocument::RunParser(const AssetFiles& files, std::string_view bytes,
+                                    tinygltf::Model& model) {
     NeighborFiles neighbors{files, *this};
     tinygltf::TinyGLTF parser;
     parser.SetFsCallbacks(neighbors.Callbacks());
@@ -216,9 +328,9 @@ void GltfDocument::Parse(const AssetFiles& files, std::string_view bytes) {
     try {
         parsed = bytes.starts_with(BinarySignature)
                      ? parser.LoadBinaryFromMemory(
-                           &content, &complaints, &warnings,
+                           &model, &complaints, &warnings,
                            reinterpret_cast<const unsigned char*>(bytes.data()), size)
-                     : parser.LoadASCIIFromString(&content, &complaints, &warnings, bytes.data(),
+                     : parser.LoadASCIIFromString(&model, &complaints, &warnings, bytes.data(),
                                                   size, "");
     } catch (const AssetError&) {
         throw;
@@ -226,8 +338,7 @@ void GltfDocument::Parse(const AssetFiles& files, std::string_view bytes) {
         complaints = failure.what();
     }
     const std::string complaint = FirstComplaint(complaints);
-    Require(complaint.empty(), complaint);
-    Require(parsed, "not a glTF model");
+    return complaint.empty() && !parsed ? "not a glTF model" : complaint;
 }
 
 void GltfDocument::CheckVersion() const {

@@ -74,8 +74,11 @@ private:
         bool normalized;
     };
 
-    void CheckBeforeParsing(std::string_view bytes);
-    void Parse(const AssetFiles& files, std::string_view bytes);
+    struct Container;
+
+    Container CheckBeforeParsing(std::string_view bytes);
+    void Parse(const AssetFiles& files, std::string_view bytes, const Container& container);
+    std::string RunParser(const AssetFiles& files, std::string_view bytes, tinygltf::Model& model);
     void CheckVersion() const;
     void CheckExtensions() const;
 

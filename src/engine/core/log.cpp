@@ -1,15 +1,22 @@
 #include "engine/core/log.h"
 
+#include "engine/core/shortened.h"
+
 #include <cstdio>
 #include <utility>
 
 namespace Engine::Log {
 namespace {
 
+/// Bytes to a line. A message may quote a file at length, even a whole buffer of it.
+constexpr std::size_t MaxLineLength = 500;
+
 const Redirect::Sink* currentSink = nullptr;
 int errorCount = 0;
 
-void Write(Level level, const char* prefix, std::string_view line) {
+void Write(Level level, const char* prefix, std::string_view whole) {
+    const std::string shortened = Shortened(whole, MaxLineLength);
+    const std::string_view line = shortened;
     if (currentSink) {
         (*currentSink)(level, line);
     } else {

@@ -3,7 +3,8 @@
 #include <functional>
 #include <string_view>
 
-/// The program's log. Lines go to standard error unless a Redirect is alive.
+/// The program's log. Lines go to standard error unless a Redirect is alive. A line longer than
+/// 500 bytes loses its middle.
 namespace Engine::Log {
 
 enum class Level { Info, Warning, Error };

@@ -149,6 +149,13 @@ TEST_F(ModelTest, ABinaryFileLoadsUnlessItIsCutShort) {
     tempAssets.Write("whole.glb", file);
     EXPECT_EQ(store.Load<Mesh>("whole.glb#Sail")->positions[1], Vec3(-2, 0, 0));
 
+    tempAssets.Write("bad.glb",
+                     AsBinaryFile(Replaced(Replaced(Puppet, R"("uri": "puppet.bin",)", ""),
+                                           R"("MAT4", "count": 1)", R"("MAT4", "count": -1)"),
+                                  PuppetData()));
+    EXPECT_THAT(ErrorOf([&] { store.LoadTemplate("bad.glb"); }),
+                StartsWith("bad.glb: accessors[4]: 'count' property"));
+
     for (const std::size_t length : {std::size_t{6}, std::size_t{100}, file.size() - 4}) {
         tempAssets.Write("cut.glb", file.substr(0, length));
         EXPECT_EQ(ErrorOf([&] { store.LoadTemplate("cut.glb"); }),
@@ -185,7 +192,15 @@ TEST_F(ModelTest, DamageGivesAnErrorWithItsPlace) {
         {R"("byteOffset": 188)", R"("byteOffset": 192)", "animations[1]: an accessor holds an unu"},
         {R"("byteOffset": 2,)", R"("byteOffset": 3,)", "meshes[1]: a sparse accessor's index"},
         {R"("POSITION": 0)", R"("POSITION": 90)", "meshes[0]: there is no accessor 90"},
-        {R"({"attributes": {"POSITION": 0}})", "{}", "'attributes' property is missing"},
+        {R"({"attributes": {"POSITION": 0}})", "{}", "meshes[1]: 'attributes' property is missing"},
+        {R"("MAT4", "count": 1)", R"("MAT4", "count": -1)",
+         "accessors[4]: 'count' property is not"},
+        {R"("byteOffset": 264)", R"("byteOffset": 264, "byteStride": 2)",
+         "bufferViews[1]: Invalid `byteStride' value"},
+        {R"("uri": "puppet.bin", "byteLength": 280)",
+         R"("uri": "data:application/octet-stream;base64,)" + std::string(4000, 'A') +
+             R"(", "byteLength": 3001)",
+         "buffers[0]: Failed to decode 'uri' : data:application/octet-stream;base64,AAAA"},
         {R"(1, "componentType")", R"(1, "byteOffset": 1, "componentType")", "no vertex 3"},
         {R"("byteOffset": 4,)", "", "nodes[2]: there is no joint 3"},
         {R"("material": 0)", R"("material": 1)", "nodes[2]: there is no material 1"},
@@ -199,10 +214,12 @@ TEST_F(ModelTest, DamageGivesAnErrorWithItsPlace) {
         {R"("output": 6)", R"("output": 3)", "animations[0]: a sampler's input and output differ"},
         {R"("byteOffset": 148)", R"("byteOffset": 152)", "animations[0]: times cannot"},
     };
+    constexpr std::size_t MaxLength = 200; // a line that one can read
     for (const auto& [from, to, message] : cases) {
         tempAssets.Write("models/bad.gltf", Replaced(Puppet, from, to));
-        EXPECT_THAT(ErrorOf([&] { store.LoadTemplate("models/bad.gltf"); }),
-                    AllOf(StartsWith("models/bad.gltf: "), HasSubstr(message)));
+        const std::string error = ErrorOf([&] { store.LoadTemplate("models/bad.gltf"); });
+        EXPECT_THAT(error, AllOf(StartsWith("models/bad.gltf: "), HasSubstr(message)));
+        EXPECT_LE(error.size(), MaxLength) << error;
     }
 }
 
