@@ -24,10 +24,16 @@ Vec2 ParseSize(const std::string& text) {
     return {width, height};
 }
 
+/// An empty value would read as an option that was not given.
+const CLI::Validator NotEmpty(
+    [](const std::string& text) { return text.empty() ? "the value is empty" : std::string(); }, "",
+    "not empty");
+
 void Declare(CLI::App& parser, Options& options) {
     parser.add_option("--scene", options.scene, "Start in this scene, relative to assets/")
         ->option_text("PATH");
     parser.add_option("--data-dir", options.dataFolder, "The save file's folder, made if missing")
+        ->check(NotEmpty)
         ->option_text("DIR");
     parser
         .add_option_function<std::string>(
@@ -46,8 +52,10 @@ void Declare(CLI::App& parser, Options& options) {
                     "Play the events in FILE, one to a line (the first frame is 1):\n"
                     "  FRAME down|move|up X Y   (pixels from the top left)\n"
                     "  FRAME key-down|key-up Space|1|2|W|A|S|D")
+        ->check(NotEmpty)
         ->option_text("FILE");
     parser.add_option("--screenshot", options.screenshotFile, "Save the last frame as PNG")
+        ->check(NotEmpty)
         ->option_text("FILE");
     parser.add_flag("--gizmos", options.gizmos, "Draw gizmos and debug lines");
     parser.set_version_flag("--version", "Causeway " CAUSEWAY_VERSION);

@@ -87,6 +87,9 @@ TEST_F(ProgramTest, RefusesBadOptionsInOneLine) {
         {"--headless --frames 1 --scene scenes/nowhere.json", "scenes/nowhere.json"},
         {"--headless --frames 1 --input nowhere.txt", "nowhere.txt"},
         {"--headless --frames 1 --input .", "cannot read"},
+        {"--headless --frames 1 --input ''", "--input: the value is empty"},
+        {"--headless --frames 1 --screenshot ''", "--screenshot: the value is empty"},
+        {"--headless --frames 1 --data-dir ''", "--data-dir: the value is empty"},
     };
     for (const auto& [arguments, complaint] : cases) {
         ExpectRefusal(arguments, complaint);
