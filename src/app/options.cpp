@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <charconv>
 #include <limits>
 #include <sstream>
 
@@ -29,6 +30,22 @@ const CLI::Validator NotEmpty(
     [](const std::string& text) { return text.empty() ? "the value is empty" : std::string(); }, "",
     "not empty");
 
+/// Says whether the text is not a number at all, or a number out of range.
+const CLI::Validator FrameCount(
+    [](const std::string& text) {
+        int count = 0;
+        const char* end = text.data() + text.size();
+        const auto [last, failure] = std::from_chars(text.data(), end, count);
+        if (last != end || failure == std::errc::invalid_argument) {
+            return fmt::format("\"{}\" is not a whole number", text);
+        }
+        if (failure == std::errc::result_out_of_range || count < 1) {
+            return fmt::format("{} is not from 1 to {}", text, std::numeric_limits<int>::max());
+        }
+        return std::string();
+    },
+    "", "frame count");
+
 void Declare(CLI::App& parser, Options& options) {
     parser.add_option("--scene", options.scene, "Start in this scene, relative to assets/")
         ->option_text("PATH");
@@ -44,7 +61,7 @@ void Declare(CLI::App& parser, Options& options) {
     parser
         .add_option("--frames", options.frames,
                     "Run N frames of 1/60 s, then exit: with 0 only if no error was logged")
-        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->check(FrameCount)
         ->option_text("N");
     parser.add_flag("--headless", options.headless, "No window and no pacing");
     parser
