@@ -63,7 +63,7 @@ void Declare(CLI::App& parser, Options& options) {
                     "Run N frames of 1/60 s, then exit: with 0 only if no error was logged")
         ->check(FrameCount)
         ->option_text("N");
-    parser.add_flag("--headless", options.headless, "No window and no pacing");
+    parser.add_flag("--headless", options.headless, "No window and no pacing; needs --frames");
     parser
         .add_option("--input", options.inputFile,
                     "Play the events in FILE, one to a line (the first frame is 1):\n"
@@ -93,8 +93,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
         throw ArgumentError(fmt::format("{} (see --help)", failure.what()));
     }
 
-    if (options.headless && !options.screenshotFile.empty() && !options.frames) {
-        throw ArgumentError("--headless --screenshot needs --frames to have a last frame");
+    if (options.headless && !options.frames) {
+        throw ArgumentError("--headless would run unseen for ever: add --frames N");
     }
     return options;
 }
