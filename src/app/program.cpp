@@ -14,6 +14,7 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
 #include <random>
 
 namespace App {
@@ -34,11 +35,32 @@ std::filesystem::path MakeDataFolder(const std::filesystem::path& chosen) {
     return chosen;
 }
 
+/// Finds out before the run, not after it, that the picture could not be saved. A full disk is
+/// still found only then.
+void CheckWritable(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code failure;
+    if (!is_directory(folder, failure)) {
+        throw ArgumentError(
+            fmt::format("{}: there is no folder {}", file.string(), folder.string()));
+    }
+    const bool existed = exists(file, failure);
+    if (!std::ofstream(file, std::ios::app)) { // leaves what the file holds
+        throw ArgumentError(fmt::format("{}: the file cannot be written", file.string()));
+    }
+    if (!existed) {
+        remove(file, failure);
+    }
+}
+
 } // namespace
 
 Program::Program(Options chosen) : options(std::move(chosen)) {
     if (!options.inputFile.empty()) {
         script = InputScript(options.inputFile);
+    }
+    if (!options.screenshotFile.empty()) {
+        CheckWritable(options.screenshotFile);
     }
     Screen::Current().SetSize(options.size);
     if (!options.headless) {

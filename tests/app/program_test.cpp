@@ -91,6 +91,8 @@ TEST_F(ProgramTest, RefusesBadOptionsInOneLine) {
         {"--headless --frames 1 --scene scenes/nowhere.json", "scenes/nowhere.json"},
         {"--headless --frames 1 --input nowhere.txt", "nowhere.txt"},
         {"--headless --frames 1 --input .", "cannot read"},
+        {"--headless --frames 1 --screenshot nowhere/shot.png", "there is no folder nowhere"},
+        {"--headless --frames 1 --screenshot .", "the file cannot be written"},
         {"--headless --frames 1 --input ''", "--input: the value is empty"},
         {"--headless --frames 1 --screenshot ''", "--screenshot: the value is empty"},
         {"--headless --frames 1 --data-dir ''", "--data-dir: the value is empty"},
@@ -171,10 +173,10 @@ TEST_F(ProgramTest, TheSeedDecidesTheRandomDraws) {
 
 TEST_F(ProgramTest, FailsIfItCannotWriteTheScreenshot) {
     ShipWith(R"({"objects": []})");
-    const Outcome outcome = Run("--headless --frames 1 --screenshot nowhere/shot.png");
+    const Outcome outcome = Run("--headless --frames 1 --screenshot /dev/full"); // it is full
 
     EXPECT_EQ(outcome.exitCode, EXIT_FAILURE);
-    EXPECT_THAT(outcome.log, HasSubstr("nowhere/shot.png"));
+    EXPECT_THAT(outcome.log, HasSubstr("cannot write /dev/full"));
 }
 
 TEST_F(ProgramTest, RunsEveryDemoSceneWithoutAnError) {
