@@ -4,6 +4,7 @@
 #include "app/frame_pacer.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/log.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/device_error.h"
 #include "engine/device/system_folders.h"
@@ -85,7 +86,19 @@ void Program::OpenWindow() {
             "{}; for a picture without one, run with --headless --frames 300 --screenshot shot.png",
             failure.what()));
     }
+    WarnIfSmallerThanAsked();
     Haptics::Current().SetMotor(OpenSystemMotor());
+}
+
+/// The display may lack room for the size asked for, and an input file is measured in that size.
+void Program::WarnIfSmallerThanAsked() const {
+    const Vec2 given = window->Size();
+    const Vec2 asked = options.size;
+    if (given.x < asked.x || given.y < asked.y) {
+        Log::Warning(fmt::format("the window is only {}x{}, not the {}x{} asked for, so an --input "
+                                 "file measured in {}x{} pixels points elsewhere",
+                                 given.x, given.y, asked.x, asked.y, asked.x, asked.y));
+    }
 }
 
 bool Program::Run() {

@@ -12,6 +12,7 @@
 namespace App {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -23,12 +24,39 @@ protected:
         std::string log;
     };
 
-    Outcome Run(std::string_view arguments) const {
-        const std::string command = fmt::format(
-            "cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-            "XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' {1} '{2}' {3} >output.txt 2>log.txt",
-            folder.Path().string(), CAUSEWAY_EMULATOR, program.string(), arguments);
-        const int status = std::system(command.c_str());
+    Outcome Run(std::string_view arguments) const { return RunHere(Command(arguments)); }
+
+    /// Runs the program in a window on a display of 480x360 pixels, if Xvfb can make one.
+    std::optional<Outcome> RunOnSmallDisplay(std::string_view arguments) const {
+        constexpr int NoServer = 125;
+        folder.Write("small_display.sh",
+                     fmt::format(R"(: >log.txt
+Xvfb -displayfd 3 -screen 0 480x360x24 -nolisten tcp 3>display.txt 2>/dev/null &
+server=$!
+while [ ! -s display.txt ] && kill -0 $server 2>/dev/null; do sleep 0.05; done
+[ -s display.txt ] || exit {}
+{}
+status=$?
+kill $server
+wait $server
+exit $status
+)",
+                                 NoServer, Command(arguments, "DISPLAY=:$(cat display.txt)")));
+        const Outcome outcome = RunHere("sh small_display.sh");
+        return outcome.exitCode == NoServer ? std::nullopt : std::optional(outcome);
+    }
+
+    /// Runs the program in this folder, with these settings added to its environment.
+    std::string Command(std::string_view arguments, std::string_view environment = "") const {
+        return fmt::format(
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {4} XDG_RUNTIME_DIR='{0}' "
+            "XDG_DATA_HOME='{0}' {1} '{2}' {3} >output.txt 2>log.txt",
+            folder.Path().string(), CAUSEWAY_EMULATOR, program.string(), arguments, environment);
+    }
+
+    Outcome RunHere(const std::string& command) const {
+        const int status =
+            std::system(fmt::format("cd '{}' && {}", folder.Path().string(), command).c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("log.txt")};
     }
 
@@ -113,6 +141,18 @@ TEST_F(ProgramTest, NamesTheBadLineOfAnInputFile) {
 
 TEST_F(ProgramTest, DoesNotRunUnseenWithoutADisplay) {
     ExpectRefusal("--frames 1", "--headless --frames 300 --screenshot shot.png");
+}
+
+TEST_F(ProgramTest, WarnsWhenTheDisplayHasNoRoomForTheSizeAskedFor) {
+    const std::optional<Outcome> outcome = RunOnSmallDisplay("--frames 2 --size 540x960");
+    if (!outcome || outcome->log.find("there is no display") != std::string::npos) {
+        GTEST_SKIP() << "Xvfb gave no display that the program could open a window on";
+    }
+
+    EXPECT_EQ(outcome->exitCode, EXIT_SUCCESS) << outcome->log;
+    EXPECT_THAT(outcome->log,
+                AllOf(HasSubstr("warning: the window is only "),
+                      HasSubstr(", not the 540x960 asked for, so an --input file measured in")));
 }
 
 TEST_F(ProgramTest, ACountedRunFailsIfAnErrorWasLogged) {
