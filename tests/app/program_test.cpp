@@ -164,6 +164,13 @@ TEST_F(ProgramTest, ACountedRunFailsIfAnErrorWasLogged) {
     EXPECT_THAT(outcome.log, HasSubstr("(in AnimatedCanvas on"));
 }
 
+TEST_F(ProgramTest, RefusesAnAssetsFolderBesideItWithoutScenes) {
+    ShipWith(R"({"objects": []})");
+    std::filesystem::remove_all(folder.Path() / "game/assets/scenes");
+
+    ExpectRefusal("--headless --frames 1", "game/assets has no scenes folder");
+}
+
 TEST_F(ProgramTest, PlaysInputInItsFrameAndMeasuresItFromTheTopLeft) {
     ShipWith(R"({"objects": [{"components": [{"type": "Canvas"}], "children": [{"components": [
         {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0.5, 1]},
