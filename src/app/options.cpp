@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <charconv>
 #include <limits>
 #include <sstream>
 
@@ -24,10 +25,32 @@ Vec2 ParseSize(const std::string& text) {
     return {width, height};
 }
 
+/// An empty value would read as an option that was not given.
+const CLI::Validator NotEmpty(
+    [](const std::string& text) { return text.empty() ? "the value is empty" : std::string(); }, "",
+    "not empty");
+
+/// Says whether the text is not a number at all, or a number out of range.
+const CLI::Validator FrameCount(
+    [](const std::string& text) {
+        int count = 0;
+        const char* end = text.data() + text.size();
+        const auto [last, failure] = std::from_chars(text.data(), end, count);
+        if (last != end || failure == std::errc::invalid_argument) {
+            return fmt::format("\"{}\" is not a whole number", text);
+        }
+        if (failure == std::errc::result_out_of_range || count < 1) {
+            return fmt::format("{} is not from 1 to {}", text, std::numeric_limits<int>::max());
+        }
+        return std::string();
+    },
+    "", "frame count");
+
 void Declare(CLI::App& parser, Options& options) {
     parser.add_option("--scene", options.scene, "Start in this scene, relative to assets/")
         ->option_text("PATH");
     parser.add_option("--data-dir", options.dataFolder, "The save file's folder, made if missing")
+        ->check(NotEmpty)
         ->option_text("DIR");
     parser
         .add_option_function<std::string>(
@@ -38,16 +61,18 @@ void Declare(CLI::App& parser, Options& options) {
     parser
         .add_option("--frames", options.frames,
                     "Run N frames of 1/60 s, then exit: with 0 only if no error was logged")
-        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->check(FrameCount)
         ->option_text("N");
-    parser.add_flag("--headless", options.headless, "No window and no pacing");
+    parser.add_flag("--headless", options.headless, "No window and no pacing; needs --frames");
     parser
         .add_option("--input", options.inputFile,
                     "Play the events in FILE, one to a line (the first frame is 1):\n"
                     "  FRAME down|move|up X Y   (pixels from the top left)\n"
                     "  FRAME key-down|key-up Space|1|2|W|A|S|D")
+        ->check(NotEmpty)
         ->option_text("FILE");
     parser.add_option("--screenshot", options.screenshotFile, "Save the last frame as PNG")
+        ->check(NotEmpty)
         ->option_text("FILE");
     parser.add_flag("--gizmos", options.gizmos, "Draw gizmos and debug lines");
     parser.set_version_flag("--version", "Causeway " CAUSEWAY_VERSION);
@@ -68,8 +93,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
         throw ArgumentError(fmt::format("{} (see --help)", failure.what()));
     }
 
-    if (options.headless && !options.screenshotFile.empty() && !options.frames) {
-        throw ArgumentError("--headless --screenshot needs --frames to have a last frame");
+    if (options.headless && !options.frames) {
+        throw ArgumentError("--headless would run unseen for ever: add --frames N");
     }
     return options;
 }

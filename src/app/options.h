@@ -10,7 +10,7 @@
 
 namespace App {
 
-/// The command line. An empty path stands for an option that was not given.
+/// The command line. An empty path is an option that was not given; a given one is never empty.
 struct Options {
     std::string scene = "scenes/boot.json";
     std::filesystem::path dataFolder;

@@ -15,6 +15,7 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
 #include <random>
 
 namespace App {
@@ -42,11 +43,32 @@ void UseDataFolder(const std::filesystem::path& chosen) {
     }
 }
 
+/// Finds out before the run, not after it, that the picture could not be saved. A full disk is
+/// still found only then.
+void CheckWritable(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code failure;
+    if (!is_directory(folder, failure)) {
+        throw ArgumentError(
+            fmt::format("{}: there is no folder {}", file.string(), folder.string()));
+    }
+    const bool existed = exists(file, failure);
+    if (!std::ofstream(file, std::ios::app)) { // leaves what the file holds
+        throw ArgumentError(fmt::format("{}: the file cannot be written", file.string()));
+    }
+    if (!existed) {
+        remove(file, failure);
+    }
+}
+
 } // namespace
 
 Program::Program(Options chosen) : options(std::move(chosen)) {
     if (!options.inputFile.empty()) {
         script = InputScript(options.inputFile);
+    }
+    if (!options.screenshotFile.empty()) {
+        CheckWritable(options.screenshotFile);
     }
     Screen::Current().SetSize(options.size);
     if (!options.headless) {
@@ -71,7 +93,19 @@ void Program::OpenWindow() {
             "{}; for a picture without one, run with --headless --frames 300 --screenshot shot.png",
             failure.what()));
     }
+    WarnIfSmallerThanAsked();
     Haptics::Current().SetMotor(OpenSystemMotor());
+}
+
+/// The display may lack room for the size asked for, and an input file is measured in that size.
+void Program::WarnIfSmallerThanAsked() const {
+    const Vec2 given = window->Size();
+    const Vec2 asked = options.size;
+    if (given.x < asked.x || given.y < asked.y) {
+        Log::Warning(fmt::format("the window is only {}x{}, not the {}x{} asked for, so an --input "
+                                 "file measured in {}x{} pixels points elsewhere",
+                                 given.x, given.y, asked.x, asked.y, asked.x, asked.y));
+    }
 }
 
 bool Program::Run() {

@@ -19,6 +19,7 @@ public:
 
 private:
     void OpenWindow();
+    void WarnIfSmallerThanAsked() const;
     void RunHeadless();
     void RunInWindow();
     bool HasFramesLeft() const;

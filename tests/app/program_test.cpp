@@ -12,6 +12,7 @@
 namespace App {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -25,11 +26,40 @@ protected:
 
     /// `environment` holds further settings, which may override the test's own.
     Outcome Run(std::string_view arguments, std::string_view environment = "") const {
-        const std::string command = fmt::format(
-            "cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-            "XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' {4} {1} '{2}' {3} >output.txt 2>log.txt",
+        return RunHere(Command(arguments, environment));
+    }
+
+    /// Runs the program in a window on a display of 480x360 pixels, if Xvfb can make one.
+    std::optional<Outcome> RunOnSmallDisplay(std::string_view arguments) const {
+        constexpr int NoServer = 125;
+        folder.Write("small_display.sh",
+                     fmt::format(R"(: >log.txt
+Xvfb -displayfd 3 -screen 0 480x360x24 -nolisten tcp 3>display.txt 2>/dev/null &
+server=$!
+while [ ! -s display.txt ] && kill -0 $server 2>/dev/null; do sleep 0.05; done
+[ -s display.txt ] || exit {}
+{}
+status=$?
+kill $server
+wait $server
+exit $status
+)",
+                                 NoServer, Command(arguments, "DISPLAY=:$(cat display.txt)")));
+        const Outcome outcome = RunHere("sh small_display.sh");
+        return outcome.exitCode == NoServer ? std::nullopt : std::optional(outcome);
+    }
+
+    /// Runs the program in this folder, with these settings added to its environment.
+    std::string Command(std::string_view arguments, std::string_view environment = "") const {
+        return fmt::format(
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' "
+            "XDG_DATA_HOME='{0}' {4} {1} '{2}' {3} >output.txt 2>log.txt",
             folder.Path().string(), CAUSEWAY_EMULATOR, program.string(), arguments, environment);
-        const int status = std::system(command.c_str());
+    }
+
+    Outcome RunHere(const std::string& command) const {
+        const int status =
+            std::system(fmt::format("cd '{}' && {}", folder.Path().string(), command).c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("log.txt")};
     }
 
@@ -81,13 +111,22 @@ TEST_F(ProgramTest, RefusesBadOptionsInOneLine) {
         {"--size 540", "--size"},
         {"--size 0x960", "--size"},
         {"--size 540x960px", "--size"},
-        {"--frames 0", "--frames"},
+        {"--frames 0", "--frames: 0 is not from 1 to"},
+        {"--frames 99999999999", "--frames: 99999999999 is not from 1 to"},
+        {"--frames abc", "--frames: \"abc\" is not a whole number"},
+        {"--frames 1.5", "--frames: \"1.5\" is not a whole number"},
         {"--seed -1", "--seed"},
-        {"--headless --screenshot shot.png", "--frames"},
+        {"--headless", "--headless would run unseen for ever: add --frames N"},
+        {"--headless --screenshot shot.png", "add --frames"},
         {"--headless --frames 1 --data-dir file/saves", "file/saves"},
         {"--headless --frames 1 --scene scenes/nowhere.json", "scenes/nowhere.json"},
         {"--headless --frames 1 --input nowhere.txt", "nowhere.txt"},
         {"--headless --frames 1 --input .", "cannot read"},
+        {"--headless --frames 1 --screenshot nowhere/shot.png", "there is no folder nowhere"},
+        {"--headless --frames 1 --screenshot .", "the file cannot be written"},
+        {"--headless --frames 1 --input ''", "--input: the value is empty"},
+        {"--headless --frames 1 --screenshot ''", "--screenshot: the value is empty"},
+        {"--headless --frames 1 --data-dir ''", "--data-dir: the value is empty"},
     };
     for (const auto& [arguments, complaint] : cases) {
         ExpectRefusal(arguments, complaint);
@@ -107,6 +146,18 @@ TEST_F(ProgramTest, DoesNotRunUnseenWithoutADisplay) {
     ExpectRefusal("--frames 1", "--headless --frames 300 --screenshot shot.png");
 }
 
+TEST_F(ProgramTest, WarnsWhenTheDisplayHasNoRoomForTheSizeAskedFor) {
+    const std::optional<Outcome> outcome = RunOnSmallDisplay("--frames 2 --size 540x960");
+    if (!outcome || outcome->log.find("there is no display") != std::string::npos) {
+        GTEST_SKIP() << "Xvfb gave no display that the program could open a window on";
+    }
+
+    EXPECT_EQ(outcome->exitCode, EXIT_SUCCESS) << outcome->log;
+    EXPECT_THAT(outcome->log,
+                AllOf(HasSubstr("warning: the window is only "),
+                      HasSubstr(", not the 540x960 asked for, so an --input file measured in")));
+}
+
 TEST_F(ProgramTest, ACountedRunFailsIfAnErrorWasLogged) {
     ShipWith(R"({"objects": [{"components": [{"type": "AnimatedCanvas"}]}]})"); // has no canvas
 
@@ -114,6 +165,13 @@ TEST_F(ProgramTest, ACountedRunFailsIfAnErrorWasLogged) {
 
     EXPECT_EQ(outcome.exitCode, EXIT_FAILURE);
     EXPECT_THAT(outcome.log, HasSubstr("(in AnimatedCanvas on"));
+}
+
+TEST_F(ProgramTest, RefusesAnAssetsFolderBesideItWithoutScenes) {
+    ShipWith(R"({"objects": []})");
+    std::filesystem::remove_all(folder.Path() / "game/assets/scenes");
+
+    ExpectRefusal("--headless --frames 1", "game/assets has no scenes folder");
 }
 
 TEST_F(ProgramTest, PlaysInputInItsFrameAndMeasuresItFromTheTopLeft) {
@@ -176,10 +234,10 @@ TEST_F(ProgramTest, TheSeedDecidesTheRandomDraws) {
 
 TEST_F(ProgramTest, FailsIfItCannotWriteTheScreenshot) {
     ShipWith(R"({"objects": []})");
-    const Outcome outcome = Run("--headless --frames 1 --screenshot nowhere/shot.png");
+    const Outcome outcome = Run("--headless --frames 1 --screenshot /dev/full"); // it is full
 
     EXPECT_EQ(outcome.exitCode, EXIT_FAILURE);
-    EXPECT_THAT(outcome.log, HasSubstr("nowhere/shot.png"));
+    EXPECT_THAT(outcome.log, HasSubstr("cannot write /dev/full"));
 }
 
 TEST_F(ProgramTest, RunsEveryDemoSceneWithoutAnError) {

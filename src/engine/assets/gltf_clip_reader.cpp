@@ -13,12 +13,13 @@ using Kind = AnimationTrack::Kind;
 constexpr std::size_t SplineValuesPerKey = 3;
 constexpr int StepsPerSplineSpan = 8;
 
-std::vector<Vec4> ReadValues(GltfDocument& document, int accessor, Kind kind) {
+std::vector<Vec4> ReadValues(GltfDocument& document, int accessor, const AccessorUse& use,
+                             Kind kind) {
     if (kind == Kind::Quaternion) {
-        return document.Read<Vec4>(accessor);
+        return document.Read<Vec4>(accessor, use);
     }
     std::vector<Vec4> values;
-    for (const Vec3& value : document.Read<Vec3>(accessor)) {
+    for (const Vec3& value : document.Read<Vec3>(accessor, use)) {
         values.emplace_back(value, 0.0f);
     }
     return values;
@@ -43,9 +44,10 @@ std::vector<AnimationKey> FlattenSpline(std::span<const float> times,
 }
 
 std::vector<AnimationKey> ReadKeys(GltfDocument& document,
-                                   const tinygltf::AnimationSampler& sampler, Kind kind) {
-    const std::vector<float> times = document.Read<float>(sampler.input);
-    const std::vector<Vec4> values = ReadValues(document, sampler.output, kind);
+                                   const tinygltf::AnimationSampler& sampler,
+                                   const AccessorUse& use, Kind kind) {
+    const std::vector<float> times = document.Read<float>(sampler.input, AccessorUses::Times);
+    const std::vector<Vec4> values = ReadValues(document, sampler.output, use, kind);
     const bool isSpline = sampler.interpolation == "CUBICSPLINE";
     document.Require(times.front() >= 0.0f && std::ranges::is_sorted(times),
                      "times cannot be negative or go backwards");
@@ -74,7 +76,10 @@ AnimationTrack ReadTrack(GltfDocument& document, const tinygltf::AnimationSample
     AnimationTrack track{.object = object,
                          .field = moves ? "position" : property,
                          .kind = turns ? Kind::Quaternion : Kind::Vector3};
-    track.keys = ReadKeys(document, sampler, track.kind);
+    const AccessorUse& use = moves   ? AccessorUses::Translation
+                             : turns ? AccessorUses::Rotation
+                                     : AccessorUses::Scale;
+    track.keys = ReadKeys(document, sampler, use, track.kind);
     for (AnimationKey& key : track.keys) {
         if (moves) {
             key.value = Vec4(FromGltf::Vector(key.value), 0.0f);

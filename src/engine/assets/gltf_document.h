@@ -2,6 +2,7 @@
 
 // Private to engine/assets.
 
+#include "engine/assets/gltf_accessor_use.h"
 #include "engine/math/matrix.h"
 
 #include <tiny_gltf.h>
@@ -37,10 +38,11 @@ public:
         return list[CheckIndex(index, list.size(), kind)];
     }
 
-    /// An accessor's elements, each a float, a vector or a matrix. All numbers are finite.
+    /// An accessor's elements, each a float, a vector or a matrix. All numbers are finite, and
+    /// they are stored as the format allows for `use`.
     template <class T>
-    std::vector<T> Read(int accessor) {
-        const std::vector<float> numbers = ReadNumbers(accessor, sizeof(T) / sizeof(float));
+    std::vector<T> Read(int accessor, const AccessorUse& use) {
+        const std::vector<float> numbers = ReadNumbers(accessor, sizeof(T) / sizeof(float), use);
         std::vector<T> elements(numbers.size() * sizeof(float) / sizeof(T));
         std::memcpy(static_cast<void*>(elements.data()), numbers.data(),
                     numbers.size() * sizeof(float));
@@ -72,13 +74,20 @@ private:
         bool normalized;
     };
 
-    void CheckBeforeParsing(std::string_view bytes);
-    void Parse(const AssetFiles& files, std::string_view bytes);
+    struct Container;
+
+    Container CheckBeforeParsing(std::string_view bytes);
+    void Parse(const AssetFiles& files, std::string_view bytes, const Container& container);
+    std::string RunParser(const AssetFiles& files, std::string_view bytes, tinygltf::Model& model);
+    void CheckVersion() const;
     void CheckExtensions() const;
 
-    std::vector<float> ReadNumbers(int accessor, std::size_t width);
+    std::vector<float> ReadNumbers(int accessor, std::size_t width, const AccessorUse& use);
+    void CheckEncoding(int accessor, int componentType, bool normalized,
+                       const AccessorUse& use) const;
+    bool IsUsed(std::string_view extension) const;
     std::vector<float> Decode(const Layout& layout) const;
-    void ApplySparse(const tinygltf::Accessor& accessor, Layout dense,
+    void ApplySparse(int index, const tinygltf::Accessor& accessor, Layout dense,
                      std::vector<float>& numbers) const;
     std::string_view ViewBytes(int view) const;
     void ConvertNumbers(std::span<const double> numbers, std::span<float> result) const;

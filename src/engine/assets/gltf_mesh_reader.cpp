@@ -21,7 +21,7 @@ public:
         ReadNormals();
         ReadColors();
         ReadJoints();
-        mesh.uvs = Attribute<Vec2>("TEXCOORD_0");
+        mesh.uvs = Attribute<Vec2>(AccessorUses::TexCoord);
         mesh.uvs.resize(mesh.positions.size(), Vec2{});
         mesh.RecalculateBounds();
         return std::move(mesh);
@@ -29,8 +29,10 @@ public:
 
 private:
     void ReadPositions() {
-        document.Require(primitive.attributes.contains("POSITION"), "POSITION is missing");
-        for (const Vec3& position : document.Read<Vec3>(primitive.attributes.at("POSITION"))) {
+        const AccessorUse& use = AccessorUses::Position;
+        const auto given = primitive.attributes.find(std::string(use.name));
+        document.Require(given != primitive.attributes.end(), "POSITION is missing");
+        for (const Vec3& position : document.Read<Vec3>(given->second, use)) {
             mesh.positions.push_back(FromGltf::Vector(position));
         }
     }
@@ -41,7 +43,8 @@ private:
             mesh.indices.resize(mesh.positions.size());
             std::iota(mesh.indices.begin(), mesh.indices.end(), 0u);
         } else {
-            for (const float index : document.Read<float>(primitive.indices)) {
+            for (const float index :
+                 document.Read<float>(primitive.indices, AccessorUses::VertexIndices)) {
                 mesh.indices.push_back(CheckedIndex(index, mesh.positions.size(), "vertex"));
             }
         }
@@ -52,7 +55,7 @@ private:
     }
 
     void ReadNormals() {
-        for (const Vec3& normal : Attribute<Vec3>("NORMAL")) {
+        for (const Vec3& normal : Attribute<Vec3>(AccessorUses::Normal)) {
             mesh.normals.push_back(Normalized(FromGltf::Vector(normal)));
         }
         if (mesh.normals.empty()) {
@@ -61,18 +64,18 @@ private:
     }
 
     void ReadColors() {
-        const auto given = primitive.attributes.find("COLOR_0");
+        const auto given = primitive.attributes.find(std::string(AccessorUses::Color.name));
         if (given == primitive.attributes.end()) {
             return;
         }
         const auto& accessor =
             document.Pick(document.Content().accessors, given->second, "accessor");
         if (accessor.type == TINYGLTF_TYPE_VEC3) {
-            for (const Vec3& rgb : Attribute<Vec3>("COLOR_0")) {
+            for (const Vec3& rgb : Attribute<Vec3>(AccessorUses::Color)) {
                 mesh.colors.push_back(FromGltf::LinearColor(Vec4(rgb, 1.0f)));
             }
         } else {
-            for (const Vec4& rgba : Attribute<Vec4>("COLOR_0")) {
+            for (const Vec4& rgba : Attribute<Vec4>(AccessorUses::Color)) {
                 mesh.colors.push_back(FromGltf::LinearColor(rgba));
             }
         }
@@ -80,14 +83,14 @@ private:
 
     void ReadJoints() {
         constexpr std::size_t JointLimit = std::numeric_limits<Mesh::Joints::value_type>::max();
-        for (const Vec4& given : Attribute<Vec4>("JOINTS_0")) {
+        for (const Vec4& given : Attribute<Vec4>(AccessorUses::Joints)) {
             Mesh::Joints& joints = mesh.joints.emplace_back();
             for (int i = 0; i < Mesh::JointsPerVertex; ++i) {
                 joints[static_cast<std::size_t>(i)] =
                     static_cast<std::uint16_t>(CheckedIndex(given[i], JointLimit, "joint"));
             }
         }
-        for (const Vec4& given : Attribute<Vec4>("WEIGHTS_0")) {
+        for (const Vec4& given : Attribute<Vec4>(AccessorUses::Weights)) {
             document.Require(!glm::any(glm::lessThan(given, Vec4{})), "a weight is negative");
             const float sum = glm::dot(given, Vec4(1.0f));
             mesh.weights.push_back(sum > 0.0f ? given / sum : Vec4(1.0f, 0.0f, 0.0f, 0.0f));
@@ -98,14 +101,14 @@ private:
 
     /// One value for each vertex, or none.
     template <class T>
-    std::vector<T> Attribute(const std::string& name) {
-        const auto given = primitive.attributes.find(name);
+    std::vector<T> Attribute(const AccessorUse& use) {
+        const auto given = primitive.attributes.find(std::string(use.name));
         if (given == primitive.attributes.end()) {
             return {};
         }
-        std::vector<T> values = document.Read<T>(given->second);
+        std::vector<T> values = document.Read<T>(given->second, use);
         document.Require(values.size() == mesh.positions.size(),
-                         name + " and POSITION differ in length");
+                         fmt::format("{} and POSITION differ in length", use.name));
         return values;
     }
 

@@ -210,7 +210,8 @@ private:
     Skin ReadSkin(const tinygltf::Skin& given, const std::string&) {
         Skin skin{std::vector(given.joints.size(), Mat4(1.0f))};
         if (given.inverseBindMatrices != -1) {
-            const std::vector<Mat4> matrices = document.Read<Mat4>(given.inverseBindMatrices);
+            const std::vector<Mat4> matrices =
+                document.Read<Mat4>(given.inverseBindMatrices, AccessorUses::InverseBindMatrices);
             document.Require(matrices.size() >= given.joints.size(), "a joint has no matrix");
             for (std::size_t i = 0; i < given.joints.size(); ++i) {
                 skin.inverseBindMatrices[i] = FromGltf::Matrix(matrices[i]);

@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include "engine/core/shortened.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -9,7 +11,9 @@ namespace {
 const Redirect::Sink* currentSink = nullptr;
 int errorCount = 0;
 
-void Write(Level level, const char* prefix, std::string_view line) {
+void Write(Level level, const char* prefix, std::string_view whole) {
+    const std::string shortened = Shortened(whole, MaxLineLength);
+    const std::string_view line = shortened;
     if (currentSink) {
         (*currentSink)(level, line);
     } else {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
 /// The program's log. Lines go to standard error unless a Redirect is alive.
 namespace Engine::Log {
+
+/// Bytes to a line: a longer one loses its middle. A message may quote a file at length, even a
+/// whole buffer of it.
+inline constexpr std::size_t MaxLineLength = 500;
 
 enum class Level { Info, Warning, Error };
 

@@ -174,6 +174,12 @@ void Window::WaitForEvent() {
     }
 }
 
+Vec2 Window::Size() const {
+    glm::ivec2 size{};
+    SDL_GetWindowSize(native->window.get(), &size.x, &size.y);
+    return Vec2(size);
+}
+
 bool Window::IsCloseRequested() const {
     return native->isCloseRequested;
 }

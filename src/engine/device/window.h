@@ -31,6 +31,9 @@ public:
     /// Sleeps until there is an event to poll, unless the window is to close.
     void WaitForEvent();
 
+    /// In the units of the size asked for: the desktop's points on screen, else pixels.
+    Vec2 Size() const;
+
     bool IsCloseRequested() const;
     bool IsMinimized() const;
 

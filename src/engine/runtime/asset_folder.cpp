@@ -1,13 +1,22 @@
 #include "engine/runtime/asset_folder.h"
 
 #include "engine/device/system_folders.h"
+#include "engine/scene/asset.h"
+
+#include <fmt/core.h>
 
 namespace Engine {
 
 std::filesystem::path FindAssetFolder() {
     const std::filesystem::path shipped = SystemFolders::Program() / "assets";
     std::error_code unreadable;
-    return is_directory(shipped / "scenes", unreadable) ? shipped : CAUSEWAY_SOURCE_ASSETS;
+    if (!exists(shipped, unreadable)) {
+        return CAUSEWAY_SOURCE_ASSETS;
+    }
+    if (!is_directory(shipped / "scenes", unreadable)) {
+        throw AssetError(fmt::format("{} has no scenes folder", shipped.string()));
+    }
+    return shipped;
 }
 
 } // namespace Engine

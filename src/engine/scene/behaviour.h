@@ -37,24 +37,28 @@ const ComponentType& ComponentTypeOf() {
     constexpr bool isBehaviour = std::is_base_of_v<Behaviour, T>;
     // A callback that T merely inherits is a member of Behaviour; an override is not.
     constexpr auto inherited = [](std::same_as<void (Behaviour::*)()> auto) {};
+    constexpr bool hasStart = !requires {
+        inherited(&T::OnStart);
+    };
+    constexpr bool hasFixedStep = !requires {
+        inherited(&T::OnFixedStep);
+    };
+    constexpr bool hasFrame = !requires {
+        inherited(&T::OnFrame);
+    };
+    constexpr bool hasLateFrame = !requires {
+        inherited(&T::OnLateFrame);
+    };
     static const ComponentType type{
         .info = typeid(T),
         .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
         .isBehaviour = isBehaviour,
-        .hasStart = isBehaviour && !requires {inherited(&T::OnStart);
-}
-, .hasFixedStep = isBehaviour && !requires {
-    inherited(&T::OnFixedStep);
-}
-, .hasFrame = isBehaviour && !requires {
-    inherited(&T::OnFrame);
-}
-, .hasLateFrame = isBehaviour && !requires {
-    inherited(&T::OnLateFrame);
-}
-,
-}; // namespace Engine
-return type;
+        .hasStart = isBehaviour && hasStart,
+        .hasFixedStep = isBehaviour && hasFixedStep,
+        .hasFrame = isBehaviour && hasFrame,
+        .hasLateFrame = isBehaviour && hasLateFrame,
+    };
+    return type;
 }
 
 } // namespace Engine

@@ -149,6 +149,13 @@ TEST_F(ModelTest, ABinaryFileLoadsUnlessItIsCutShort) {
     tempAssets.Write("whole.glb", file);
     EXPECT_EQ(store.Load<Mesh>("whole.glb#Sail")->positions[1], Vec3(-2, 0, 0));
 
+    tempAssets.Write("bad.glb",
+                     AsBinaryFile(Replaced(Replaced(Puppet, R"("uri": "puppet.bin",)", ""),
+                                           R"("MAT4", "count": 1)", R"("MAT4", "count": -1)"),
+                                  PuppetData()));
+    EXPECT_THAT(ErrorOf([&] { store.LoadTemplate("bad.glb"); }),
+                StartsWith("bad.glb: accessors[4]: 'count' property"));
+
     for (const std::size_t length : {std::size_t{6}, std::size_t{100}, file.size() - 4}) {
         tempAssets.Write("cut.glb", file.substr(0, length));
         EXPECT_EQ(ErrorOf([&] { store.LoadTemplate("cut.glb"); }),
@@ -168,11 +175,32 @@ TEST_F(ModelTest, DamageGivesAnErrorWithItsPlace) {
         {R"("byteLength": 16)", R"("byteLength": 17)", "meshes[0]: buffer view 1 reaches beyond"},
         {R"("count": 3)", R"("count": 23)", "meshes[0]: an accessor reaches beyond"},
         {R"("count": 3)", R"("count": 4000000000)", "meshes[0]: the model is too large"},
-        {R"("VEC3", "count": 3)", R"("VEC2", "count": 3)", "elements of 3 numbers"},
+        {R"("VEC3", "count": 3)", R"("VEC2", "count": 3)", "elements of 3 numbers, VEC3, not VEC2"},
+        {R"("VEC4", "count": 3)", R"("MAT2", "count": 3)", "JOINTS_0 should hold elements of 4"},
+        {R"("2.0")", R"("1.0")", "asset: the version is \"1.0\", not 2.x"},
+        {R"("2.0")", R"("2.0", "minVersion": "2.1")", "asset: the minimum version is \"2.1\""},
+        {R"({"bufferView": 0, "componentType": 5126)", R"({"bufferView": 0, "componentType": 5120)",
+         "meshes[0]: accessor 0: POSITION cannot be stored as signed bytes without KHR_mesh_q"},
+        {R"({"bufferView": 1, "componentType": 5121)", R"({"bufferView": 1, "componentType": 5126)",
+         "meshes[0]: accessor 1: indices cannot be stored as floats"},
+        {R"(4, "componentType": 5121)", R"(4, "componentType": 5121, "normalized": true)",
+         "accessor 2: JOINTS_0 cannot be stored as normalized unsigned bytes"},
+        {R"(148, "componentType": 5126)", R"(148, "componentType": 5125)",
+         "animations[0]: accessor 5: a sampler's input cannot be stored as unsigned ints"},
+        {R"(2, "componentType": 5121)", R"(2, "componentType": 5126)",
+         "meshes[1]: accessor 7: sparse indices cannot be stored as floats"},
         {R"("byteOffset": 188)", R"("byteOffset": 192)", "animations[1]: an accessor holds an unu"},
         {R"("byteOffset": 2,)", R"("byteOffset": 3,)", "meshes[1]: a sparse accessor's index"},
         {R"("POSITION": 0)", R"("POSITION": 90)", "meshes[0]: there is no accessor 90"},
-        {R"({"attributes": {"POSITION": 0}})", "{}", "'attributes' property is missing"},
+        {R"({"attributes": {"POSITION": 0}})", "{}", "meshes[1]: 'attributes' property is missing"},
+        {R"("MAT4", "count": 1)", R"("MAT4", "count": -1)",
+         "accessors[4]: 'count' property is not"},
+        {R"("byteOffset": 264)", R"("byteOffset": 264, "byteStride": 2)",
+         "bufferViews[1]: Invalid `byteStride' value"},
+        {R"("uri": "puppet.bin", "byteLength": 280)",
+         R"("uri": "data:application/octet-stream;base64,)" + std::string(4000, 'A') +
+             R"(", "byteLength": 3001)",
+         "buffers[0]: Failed to decode 'uri' : data:application/octet-stream;base64,AAAA"},
         {R"(1, "componentType")", R"(1, "byteOffset": 1, "componentType")", "no vertex 3"},
         {R"("byteOffset": 4,)", "", "nodes[2]: there is no joint 3"},
         {R"("material": 0)", R"("material": 1)", "nodes[2]: there is no material 1"},
@@ -186,11 +214,24 @@ TEST_F(ModelTest, DamageGivesAnErrorWithItsPlace) {
         {R"("output": 6)", R"("output": 3)", "animations[0]: a sampler's input and output differ"},
         {R"("byteOffset": 148)", R"("byteOffset": 152)", "animations[0]: times cannot"},
     };
+    constexpr std::size_t MaxLength = 200; // a line that one can read
     for (const auto& [from, to, message] : cases) {
         tempAssets.Write("models/bad.gltf", Replaced(Puppet, from, to));
-        EXPECT_THAT(ErrorOf([&] { store.LoadTemplate("models/bad.gltf"); }),
-                    AllOf(StartsWith("models/bad.gltf: "), HasSubstr(message)));
+        const std::string error = ErrorOf([&] { store.LoadTemplate("models/bad.gltf"); });
+        EXPECT_THAT(error, AllOf(StartsWith("models/bad.gltf: "), HasSubstr(message)));
+        EXPECT_LE(error.size(), MaxLength) << error;
     }
+}
+
+TEST_F(ModelTest, QuantizedPositionsLoadWithTheirExtension) {
+    const std::string quantized =
+        Replaced(Replaced(Puppet, R"("scenes")", R"("extensionsRequired": ["KHR_mesh_quantization"],
+                                                  "extensionsUsed": ["KHR_mesh_quantization"],
+                                                  "scenes")"),
+                 R"({"bufferView": 0, "componentType": 5126)",
+                 R"({"bufferView": 0, "componentType": 5123, "normalized": true)");
+    tempAssets.Write("models/quantized.gltf", quantized);
+    EXPECT_EQ(store.Load<Mesh>("models/quantized.gltf#Sail")->positions.size(), 3);
 }
 
 using ProjectModelsTest = Testing::EngineTest;

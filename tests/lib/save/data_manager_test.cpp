@@ -1,5 +1,6 @@
 #include "lib/save/data_manager.h"
 
+#include "engine/core/shortened.h"
 #include "engine/device/data_folder.h"
 #include "engine/math/random.h"
 #include "faulty_disk.h"
@@ -25,6 +26,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using namespace testing;
+
+/// A line as the log writes it.
+Matcher<const std::string&> Logged(const std::string& line) {
+    return Eq(Engine::Shortened(line, Engine::Log::MaxLineLength));
+}
 
 /// While it lives, a write stops short as on a disk that fills up.
 class FileSizeLimit {
@@ -67,8 +73,9 @@ protected:
 
     void ExpectFailedSave(const std::string& reason) {
         EXPECT_FALSE(SaveLevel(2));
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Cannot write the save file " +
-                                                             FilePath().string() + ": " + reason)));
+        // The end of the path is enough, as the log shortens a very long line in its middle.
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(StartsWith("Cannot write the save file "),
+                                                        HasSubstr("vemor.data: " + reason))));
         EXPECT_EQ(GetInt("level", 0), 2);
     }
 
@@ -195,8 +202,9 @@ TEST_F(SaveStore, ADamagedFileThatCannotBeMovedAsideIsLeftAlone) {
     ASSERT_EQ(DurableFile::Read(FilePath()), "damaged");
 
     EXPECT_EQ(LevelAfterRestart(), 0);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("Cannot load the save file " + FilePath().string() +
-                                              ": File name too long"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(Logged("Cannot load the save file " + FilePath().string() +
+                                   ": File name too long")));
     EXPECT_THAT(log.warnings, IsEmpty());
     ExpectFailedSave("it did not load");
     EXPECT_EQ(folder.Read(FilePath()), "damaged");
