@@ -141,8 +141,11 @@ TEST_F(GridTest, NeighborsGoClockwiseFromTheLeftAndAreNullOutside) {
     std::array<Entity, 4> sides;
     grid.GetNeighbors({0, 1}, sides);
     EXPECT_THAT(sides, ElementsAre(Entity::Null, at(0, 2), at(1, 1), at(0, 0)));
-    for (const auto& [pos, empty] : {std::pair{Vector2i{2, 2}, false}, {{3, 3}, true},
-                                     {{-1, 0}, true}, {{0, -1}, true}, {{5, 0}, true},
+    for (const auto& [pos, empty] : {std::pair{Vector2i{2, 2}, false},
+                                     {{3, 3}, true},
+                                     {{-1, 0}, true},
+                                     {{0, -1}, true},
+                                     {{5, 0}, true},
                                      {{0, 5}, true}}) {
         EXPECT_EQ(grid.IsEmpty(pos), empty) << pos.ToString();
     }
