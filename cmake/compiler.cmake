@@ -10,9 +10,12 @@ add_compile_options(
     -ffp-contract=off               # the same input gives the same game on every processor
     -fno-math-errno)
 
-if(CAUSEWAY_SANITIZE)
+if(CAUSEWAY_SANITIZE OR CAUSEWAY_FUZZ)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+endif()
+if(CAUSEWAY_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link) # the coverage that guides the fuzzers
 endif()
