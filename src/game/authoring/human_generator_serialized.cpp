@@ -7,6 +7,8 @@
 #include "game/shared/constants.h"
 #include "lib/debug/vem_debug.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace VemorGame::SerializedComponents {
@@ -31,6 +33,13 @@ void HumanGeneratorSerialized::Describe(Fields& fields) {
     fields("flagPrefab", flagPrefab);
     fields("polePrefabs", polePrefabs);
     fields("nHumans", nHumans);
+}
+
+void HumanGeneratorSerialized::OnValidate() {
+    if (radius > MostRings || maxHeight > MostLayers) {
+        throw ArgumentError(
+            fmt::format("a tower has at most {} rings and {} layers", MostRings, MostLayers));
+    }
 }
 
 void HumanGeneratorSerialized::OnDrawGizmos() {

@@ -8,6 +8,10 @@ namespace VemorGame::SerializedComponents {
 /// A tower. Its conversion stacks the pole and puts the flag on top.
 class HumanGeneratorSerialized final : public SerializedComponent {
 public:
+    /// Far more rings and layers than any screen shows. More would take the memory of the machine.
+    static constexpr int MostRings = 50;
+    static constexpr int MostLayers = 50;
+
     int radius = 0;    // rings of humans
     int maxHeight = 0; // layers of humans, and pole segments
     HumanInfo::Type type = HumanInfo::Type::Player;
@@ -22,6 +26,7 @@ public:
     float Radius() const;
 
     void Describe(Fields& fields) override;
+    void OnValidate() override;
     void OnDrawGizmos() override;
     void AddComponent(Entity entity, World& world) override;
 

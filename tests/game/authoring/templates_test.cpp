@@ -1,7 +1,11 @@
+#include "engine/assets/scene_loader.h"
 #include "engine/render/camera.h"
 #include "game/components/bridge_comps.h"
 #include "game/harness/game_test.h"
 #include "game/shared/constants.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 namespace VemorGame {
 namespace {
@@ -21,6 +25,21 @@ TEST_F(TemplatesTest, ATowerOfAnySizeCanBePressedAtTheEdgeOfItsTopStorey) {
         RunFrames();
         EXPECT_EQ(CountOf<BridgeComp>(), 1) << rings << " rings";
         Release();
+    }
+}
+
+TEST_F(TemplatesTest, ATowerTooBigForAnyScreenIsRefusedWithItsPlace) {
+    for (const std::string_view field : {"radius", "maxHeight"}) {
+        tempAssets.Write("scenes/giant.json",
+                         fmt::format(R"({{"objects": [{{"template": "templates/tower_1.json",
+                                         "components": [{{"type": "HumanGeneratorSerialized",
+                                                         "{}": 100000}}]}}]}})",
+                                     field));
+        EXPECT_FALSE(SceneLoader::Current().LoadNow("scenes/giant.json"));
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::ElementsAre(testing::AllOf(
+                        testing::StartsWith("scenes/giant.json: objects[0].components[0]"),
+                        testing::HasSubstr("at most 50 rings and 50 layers"))));
     }
 }
 
