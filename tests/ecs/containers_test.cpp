@@ -58,6 +58,20 @@ TEST(DynamicArray, ConditionalRemovalsFillGapsFromTheEnd) {
     }
 }
 
+TEST(DynamicArray, ConditionalRemovalsLeaveACopyAboveTheCount) {
+    using Words = DynamicArray<std::string>;
+    for (const auto remove : {&Words::RemoveIfAll, &Words::RemoveIfFirst}) {
+        Words words;
+        for (const char* word : {"kept", "dropped", "last"}) {
+            words.Add() = word;
+        }
+        (words.*remove)([](const std::string& word) { return word == "dropped"; });
+        EXPECT_EQ(words.numberOfItems, 2);
+        EXPECT_EQ(words[1], "last");
+        EXPECT_EQ(words[2], "last");
+    }
+}
+
 TEST(BitSet, GrowsOnlyWhenABitIsSet) {
     BitSet set;
     set.ClearBit(1000);
