@@ -14,7 +14,8 @@ struct IComponentCustomCreate {};
 
 /// T has `static void CustomReset(T& comp)`, which runs in place of `comp = T{}` whenever a slot
 /// is given back. The next owner gets what it leaves, so a cleared list keeps its storage. The
-/// hook may create, change and destroy entities, its own included.
+/// hook may create, change and destroy entities, its own included; World::DestroyEntity tells
+/// what it may do to its own while that is being destroyed.
 template <class T>
 struct IComponentCustomReset {};
 

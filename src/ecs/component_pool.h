@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace Vemor::Ecs {
 
@@ -41,6 +42,9 @@ private:
 /// All components of one type in one world, in numbered slots of one array. The slot given back
 /// last is reused first.
 ///
+/// A hook runs on the slot itself. Should it make the pool grow, the slot stays where it was until
+/// the hook returns, and only then moves; meanwhile the pool holds a stand-in in its place.
+///
 /// A type that holds a container of move-only values must delete its own copy constructor, since
 /// the container claims to be copyable and the debug accessors would believe it.
 template <class T>
@@ -59,6 +63,9 @@ public:
         } else {
             if (freeComponentIndices.numberOfItems > 0) {
                 return freeComponentIndices.TakeLast();
+            }
+            if (runningHooks && components.numberOfItems == components.Capacity()) [[unlikely]] {
+                GrowAroundRunningHooks();
             }
             const int slot = components.numberOfItems;
             components.Add();
@@ -110,16 +117,64 @@ public:
 private:
     static constexpr int InitialCapacity = IsTag ? 0 : 64;
 
-    /// The hook works on the value outside the array, because it may make this very pool grow.
+    /// A hook that is running on a slot, perhaps in a block that the pool has since outgrown.
+    struct RunningHook {
+        int slot;
+        T* comp;
+        RunningHook* outer;
+    };
+
+    /// Runs the hook on the slot itself, which stays put even if the hook makes the pool grow.
     void RunHook(void (*hook)(T&), int slot) {
-        T value = std::move(components[slot]);
-        hook(value);
-        components[slot] = std::move(value);
+        RunningHook running{slot, &components[slot], runningHooks};
+        runningHooks = &running;
+        try {
+            hook(*running.comp);
+        } catch (...) {
+            EndHook(running);
+            throw;
+        }
+        EndHook(running);
+    }
+
+    void EndHook(const RunningHook& running) {
+        runningHooks = running.outer;
+        if (T& slot = components[running.slot]; &slot != running.comp) {
+            slot = std::move(*running.comp);
+        }
+        if (!runningHooks) {
+            outgrownBlocks.clear();
+        }
+    }
+
+    /// Doubles the array, leaving the slots that hooks are running on in the old block, which is
+    /// kept until the last hook returns.
+    [[gnu::noinline]] void GrowAroundRunningHooks() {
+        DynamicArray<T> grown(2 * components.Capacity());
+        for (int i = 0; i < components.numberOfItems; ++i) {
+            T& slot = grown.Add();
+            if (!IsRunningHookOn(i)) {
+                slot = std::move(components.Items()[i]);
+            }
+        }
+        outgrownBlocks.push_back(std::move(components));
+        components = std::move(grown);
+    }
+
+    bool IsRunningHookOn(int slot) const {
+        for (const RunningHook* running = runningHooks; running; running = running->outer) {
+            if (running->slot == slot) {
+                return true;
+            }
+        }
+        return false;
     }
 
     DynamicArray<T> components{InitialCapacity};
     DynamicArray<int> freeComponentIndices{InitialCapacity};
     T ignoreData = T();
+    RunningHook* runningHooks = nullptr; // the innermost
+    std::vector<DynamicArray<T>> outgrownBlocks;
 };
 
 } // namespace Vemor::Ecs

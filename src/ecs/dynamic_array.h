@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 namespace Vemor::Ecs {
@@ -66,7 +67,8 @@ public:
         return items[numberOfItems];
     }
 
-    /// Removes element `i` by moving the last one into its slot.
+    /// Removes element `i` by moving the last one into its slot, which is left moved-from. The
+    /// delayed calls need this: a copy of an action could allocate, and would keep its captures.
     void SwapRemove(int i) {
         if (const int last = numberOfItems - 1; i != last) {
             (*this)[i] = std::move((*this)[last]);
@@ -74,16 +76,17 @@ public:
         RemoveLast();
     }
 
-    /// Swap-removes every match. Each element is tested once.
+    /// Removes every match by copying the last element into its slot, so that the slot above the
+    /// count keeps a copy of what it held. Each element is tested once.
     void RemoveIfAll(const Condition& condition) {
         for (int i = Find(condition, 0); i < numberOfItems; i = Find(condition, i)) {
-            SwapRemove(i);
+            CopyRemove(i);
         }
     }
 
     void RemoveIfFirst(const Condition& condition) {
         if (const int i = Find(condition, 0); i < numberOfItems) {
-            SwapRemove(i);
+            CopyRemove(i);
         }
     }
 
@@ -105,6 +108,18 @@ private:
             Engine::ThrowIndexError(i, capacity);
         }
         return static_cast<unsigned>(i);
+    }
+
+    /// A type that cannot be copied is moved instead.
+    void CopyRemove(int i) {
+        if constexpr (std::is_copy_assignable_v<T>) {
+            if (const int last = numberOfItems - 1; i != last) {
+                (*this)[i] = (*this)[last];
+            }
+            RemoveLast();
+        } else {
+            SwapRemove(i);
+        }
     }
 
     /// The position of the first match at or after `i`, or the count.

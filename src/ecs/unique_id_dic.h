@@ -2,6 +2,8 @@
 
 #include "engine/core/checked_index.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -15,34 +17,46 @@ public:
     UniqueIdDic(T emptyValue, int initSize)
         : values(initSize), length(initSize), emptyValue(std::move(emptyValue)) {}
 
-    /// The slot to write to, good until the next Set. The array lengthens to just hold the key,
-    /// while its storage grows geometrically.
+    /// The slot to write to, good until the next Set. The map lengthens to just hold the key,
+    /// while its storage at least doubles, so that ever larger keys cost amortised constant time.
     T& Set(int key) { return Holds(key) ? values[key] : GrowTo(key); }
 
-    /// The empty value for a key beyond the array.
+    /// The empty value for a key beyond the map.
     const T& Get(int key) const {
         if (Holds(key)) [[likely]] {
             return values[key];
         }
-        return key < 0 ? Engine::At(values, key) : emptyValue;
+        if (key < 0) {
+            Engine::ThrowIndexError(key, length);
+        }
+        return emptyValue;
     }
 
-    /// Stores the empty value. A key beyond the array is an IndexError.
-    void Remove(int key) { Engine::At(values, key) = emptyValue; }
+    /// Stores the empty value. A key beyond the map is an IndexError.
+    void Remove(int key) {
+        if (!Holds(key)) [[unlikely]] {
+            Engine::ThrowIndexError(key, length);
+        }
+        values[key] = emptyValue;
+    }
 
 private:
     bool Holds(int key) const { return static_cast<unsigned>(key) < static_cast<unsigned>(length); }
 
     [[gnu::noinline]] T& GrowTo(int key) {
-        if (key >= 0) {
-            values.resize(static_cast<std::size_t>(key) + 1);
-            length = key + 1;
+        if (key < 0) {
+            Engine::ThrowIndexError(key, length);
         }
-        return Engine::At(values, key);
+        if (key >= Engine::Count(values)) {
+            // Slots beyond the length are never written, so they still hold `T{}` when reached.
+            values.resize(std::max(2 * values.size(), static_cast<std::size_t>(key) + 1));
+        }
+        length = key + 1;
+        return values[key];
     }
 
-    std::vector<T> values;
-    int length; // of `values`, kept to make Holds a single comparison
+    std::vector<T> values; // its size is the capacity
+    int length;            // what the map answers for, kept to make Holds a single comparison
     T emptyValue;
 };
 

@@ -50,44 +50,104 @@ int World::AppendRecord() {
     return idx;
 }
 
-// Flattened, like the upkeep after an addition: a crowd goes through both by the thousand.
-[[gnu::flatten]] void World::DestroyEntity(Entity entity) {
-    RemoveAllComponents(entity);
-    // The index is freed last, so that an entity made by a reset hook cannot take it too early.
+/// An entity whose components are being reset. Its record keeps them, and its mask their bits,
+/// until the last reset hook has run.
+struct World::Teardown {
+    int idx = 0;
+    int nReset = 0;         // entries of the record's `components` that are back in their pools
+    bool destroyed = false; // by one of the hooks
+    Teardown* outer = nullptr;
+};
+
+void World::DestroyEntity(Entity entity) {
     if (IsEntityAlive(entity)) {
-        ++Record(entity).generationId;
-        freeEntities.Add() = entity.idx;
+        TearDown(entity, true);
     }
 }
 
 void World::RemoveAllComponents(Entity entity) {
-    // Hooks run on an entity that is already bare. A further round takes whatever they add to it.
-    while (IsEntityAlive(entity)) {
-        EntityData& record = Record(entity);
-        LeaveAllFilters(entity, record);
-        record.componentMask.ClearAll();
-        DynamicArray<ComponentIdx> components = std::move(record.components);
-        RecycleAll(components.Items());
-
-        if (DynamicArray<ComponentIdx>& list = Record(entity).components; list.numberOfItems == 0) {
-            components.numberOfItems = 0;
-            list = std::move(components); // the record keeps its storage
-            return;
-        }
+    if (IsEntityAlive(entity)) {
+        TearDown(entity, false);
     }
 }
 
-void World::RecycleAll(std::span<const ComponentIdx> components) {
+// Flattened, like the upkeep after an addition: a crowd goes through both by the thousand.
+[[gnu::flatten]] void World::TearDown(const Entity& entity, bool destroy) {
+    if (Teardown* running = FindTeardown(entity.idx)) {
+        // A reset hook of this very entity asks: the rest of its components go anyway.
+        if (destroy && !running->destroyed) {
+            running->destroyed = true;
+            ++Record(entity).generationId;
+        }
+        return;
+    }
+    Teardown teardown{entity.idx, 0, false, teardowns};
+    teardowns = &teardown;
+    const struct Unlink {
+        Teardown*& teardowns;
+        ~Unlink() { teardowns = teardowns->outer; }
+    } unlink{teardowns};
+
+    LeaveAllFilters(entity, Record(entity));
+    const std::exception_ptr failure = ResetComponents(teardown);
+
+    EntityData& record = Record(entity);
+    const bool dies = teardown.destroyed || (destroy && !failure);
+    if (dies && !teardown.destroyed) {
+        ++record.generationId;
+    }
+    record.components.numberOfItems = 0;
+    record.filterIdxList.numberOfItems = 0;
+    record.componentMask.ClearAll();
+    if (dies) {
+        // Freed only now, so that no entity made by a hook can have taken the index meanwhile.
+        freeEntities.Add() = entity.idx;
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+std::exception_ptr World::ResetComponents(Teardown& teardown) {
     std::exception_ptr firstFailure;
-    for (const ComponentIdx& component : components) {
+    // The record is looked up for each one, since a hook may make entities and so move it.
+    for (; teardown.nReset < entitiesData[teardown.idx].components.numberOfItems;
+         ++teardown.nReset) {
+        const ComponentIdx component = entitiesData[teardown.idx].components[teardown.nReset];
         try {
             componentPools[component.poolIdx]->RecycleComp(component.idx);
         } catch (...) {
             firstFailure = firstFailure ? firstFailure : std::current_exception();
         }
     }
-    if (firstFailure) {
-        std::rethrow_exception(firstFailure);
+    return firstFailure;
+}
+
+World::Teardown* World::FindTeardown(int idx) const {
+    Teardown* teardown = teardowns;
+    while (teardown && teardown->idx != idx) {
+        teardown = teardown->outer;
+    }
+    return teardown;
+}
+
+bool World::IsReset(const Entity& entity, int poolIdx) const {
+    const Teardown* teardown = FindTeardown(entity.idx);
+    if (!teardown) {
+        return false;
+    }
+    const std::span components = Record(entity).components.Items();
+    const auto entry = std::ranges::find(components, poolIdx, &ComponentIdx::poolIdx);
+    return entry - components.begin() < teardown->nReset;
+}
+
+void World::CheckAdditionDuringTeardown(const Entity& entity, int poolIdx,
+                                        const std::type_info& type) const {
+    if (FindTeardown(entity.idx) &&
+        (!Record(entity).componentMask.IsSet(poolIdx) || IsReset(entity, poolIdx))) {
+        throw Engine::InvalidOperationError(
+            fmt::format("cannot add a {} to {} while its components are being reset",
+                        Engine::TypeName(type), entity.ToString()));
     }
 }
 
@@ -123,6 +183,9 @@ FilterBase& World::AddFilter(std::unique_ptr<FilterBase> filter) {
 }
 
 void World::Detach(const Entity& entity, int poolIdx) {
+    if (teardowns && FindTeardown(entity.idx)) {
+        return; // the component is on its way out already
+    }
     EntityData& record = Record(entity);
     const std::span components = record.components.Items();
     const auto entry = std::ranges::find(components, poolIdx, &ComponentIdx::poolIdx);
@@ -156,12 +219,10 @@ void World::UpdateFiltersAfterRemoval(const Entity& entity, int poolIdx) {
     }
 }
 
-void World::LeaveAllFilters(const Entity& entity, EntityData& record) {
-    DynamicArray<int>& memberships = record.filterIdxList;
-    for (const int filterIdx : memberships.Items()) {
+void World::LeaveAllFilters(const Entity& entity, const EntityData& record) {
+    for (const int filterIdx : record.filterIdxList.Items()) {
         filters[filterIdx]->OnRemoveEntity(entity);
     }
-    memberships.numberOfItems = 0;
 }
 
 void World::LeaveIncompatibleFilters(const Entity& entity, EntityData& record) {

@@ -8,6 +8,7 @@
 #include "engine/core/signal.h"
 #include "engine/core/tracked.h"
 
+#include <exception>
 #include <memory>
 #include <span>
 #include <typeinfo>
@@ -46,8 +47,14 @@ public:
         return {idx, entitiesData[idx].generationId, *this};
     }
 
-    /// The entity leaves its filters, has its components reset and then dies. A dead handle is
-    /// ignored. If a reset hook throws, the others still run and the entity lives on, bare.
+    /// The entity leaves its filters, has its components reset in the order they were added, and
+    /// then dies. A dead handle is ignored. If a reset hook throws, the others still run and the
+    /// entity lives on, bare.
+    ///
+    /// The hooks see the entity as it was but for its filters: alive, with its components and
+    /// their mask bits. Meanwhile it takes no component, and one that has been reset already
+    /// cannot be had. Removing one changes nothing, and destroying the entity kills it at once but
+    /// frees its index only when the teardown ends.
     void DestroyEntity(Entity entity);
 
     /// Like DestroyEntity, but the entity stays alive.
@@ -66,6 +73,9 @@ public:
             ThrowAddToDeadEntity(entity, typeid(T));
         }
         const int poolIdx = ComponentPoolIdx<T>::PoolIdx();
+        if (teardowns) [[unlikely]] {
+            CheckAdditionDuringTeardown(entity, poolIdx, typeid(T));
+        }
         ComponentPool<T>& pool = GetComponentPool<T>();
         if (const int slot = record->SlotIn(poolIdx); slot != NoSlot) {
             return pool.GetComponentUnchecked(slot);
@@ -88,6 +98,9 @@ public:
         if (slot == NoSlot || !IsEntityAlive(entity)) [[unlikely]] {
             ThrowMissingComponent(entity, typeid(T));
         }
+        if (teardowns && IsReset(entity, poolIdx)) [[unlikely]] {
+            ThrowMissingComponent(entity, typeid(T));
+        }
         return static_cast<ComponentPool<T>&>(*componentPools[poolIdx]).GetComponentUnchecked(slot);
     }
 
@@ -99,7 +112,7 @@ public:
         return Record(entity).componentMask.IsSet(poolIdx);
     }
 
-    /// Does nothing when the entity lacks the component or is dead.
+    /// Does nothing when the entity lacks the component, is dead or is being torn down.
     template <class T>
     void RemoveComponent(Entity entity) {
         if (HasComponent<T>(entity) && IsEntityAlive(entity)) {
@@ -140,6 +153,8 @@ public:
     bool IsDataIgnored(int componentPoolIdx) const;
 
 private:
+    struct Teardown;
+
     /// Not to be held across a hook, which may create entities and so move the records.
     const EntityData& Record(const Entity& entity) const { return entitiesData[entity.idx]; }
     EntityData& Record(const Entity& entity) { return entitiesData[entity.idx]; }
@@ -154,11 +169,16 @@ private:
     FilterBase* FindFilter(const std::type_info& type) const;
     FilterBase& AddFilter(std::unique_ptr<FilterBase> filter);
 
+    void TearDown(const Entity& entity, bool destroy);
+    std::exception_ptr ResetComponents(Teardown& teardown);
+    Teardown* FindTeardown(int idx) const;
+    bool IsReset(const Entity& entity, int poolIdx) const;
+    void CheckAdditionDuringTeardown(const Entity& entity, int poolIdx,
+                                     const std::type_info& type) const;
     void Detach(const Entity& entity, int poolIdx);
-    void RecycleAll(std::span<const ComponentIdx> components);
     void UpdateFiltersAfterAddition(const Entity& entity, EntityData& record, int poolIdx);
     void UpdateFiltersAfterRemoval(const Entity& entity, int poolIdx);
-    void LeaveAllFilters(const Entity& entity, EntityData& record);
+    void LeaveAllFilters(const Entity& entity, const EntityData& record);
     void LeaveIncompatibleFilters(const Entity& entity, EntityData& record);
     void JoinCompatibleFilters(const Entity& entity, EntityData& record,
                                std::span<FilterBase* const> candidates);
@@ -168,6 +188,7 @@ private:
 
     DynamicArray<int> freeEntities; // a stack
     std::unique_ptr<FilterMap> filterMap;
+    Teardown* teardowns = nullptr; // the innermost one, which links to those it runs within
 };
 
 template <class T>

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace Vemor::Ecs {
 namespace {
 
@@ -40,6 +42,24 @@ TEST(Allocation, ASteadyFrameMakesNone) {
     };
     EXPECT_GT(allocationsInFiveFrames(), 0);
     EXPECT_EQ(allocationsInFiveFrames(), 0);
+}
+
+TEST(Allocation, DelayedCallsMoveAsTheyFire) {
+    struct Idle final : System {};
+    World world;
+    SystemManager manager(world);
+    Idle& idle = manager.AddSystem<Idle>(0);
+    manager.Awake();
+    manager.Update();
+    int fired = 0;
+    const std::array<double, 4> ballast{}; // too big for an action to hold without allocating
+    for (int i = 0; i < 4; ++i) {
+        idle.CallLater(0.0f, [&fired, ballast] { fired += static_cast<int>(ballast[0]) + 1; });
+    }
+    const int before = Testing::AllocationCount();
+    manager.Update();
+    EXPECT_EQ(Testing::AllocationCount() - before, 0);
+    EXPECT_EQ(fired, 4);
 }
 
 } // namespace

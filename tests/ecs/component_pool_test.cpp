@@ -6,9 +6,29 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Vemor::Ecs {
 namespace {
+
+using testing::ElementsAre;
+
+/// Its create hook can be told to add to its own pool, past the point where the pool grows.
+struct Sprout : IComponentCustomCreate<Sprout> {
+    static inline ComponentPool<Sprout>* pool = nullptr;
+    static inline int toAdd = 0;
+    int value = 0;
+
+    static void CustomCreate(Sprout& comp) {
+        comp.value = 1;
+        for (int n = std::exchange(toAdd, 0); n > 0; --n) {
+            pool->NewComponent();
+        }
+        ++comp.value;
+    }
+};
 
 TEST(ComponentPoolIdx, NumbersEachTypeOnceAtItsFirstUse) {
     struct First {};
@@ -36,15 +56,34 @@ TEST(ComponentPool, ReusesTheLastSlotGivenBackAndClearsIt) {
 }
 
 TEST(ComponentPool, CreatesASlotOnceAndHandsOnWhatItsResetLeft) {
+    static std::vector<const void*> hookedAt;
     struct Diary : IComponentCustomCreate<Diary>, IComponentCustomReset<Diary> {
         std::string entries;
 
-        static void CustomCreate(Diary& comp) { comp.entries += "created "; }
-        static void CustomReset(Diary& comp) { comp.entries += "reset"; }
+        static void CustomCreate(Diary& comp) {
+            comp.entries += "created ";
+            hookedAt.push_back(&comp);
+        }
+        static void CustomReset(Diary& comp) {
+            comp.entries += "reset";
+            hookedAt.push_back(&comp);
+        }
     };
     ComponentPool<Diary> pool;
-    pool.RecycleComp(pool.NewComponent());
+    const int slot = pool.NewComponent();
+    pool.RecycleComp(slot);
     EXPECT_EQ(pool.GetComponent(pool.NewComponent()).entries, "created reset");
+    EXPECT_THAT(hookedAt, ElementsAre(&pool.GetComponent(slot), &pool.GetComponent(slot)));
+}
+
+TEST(ComponentPool, AHookMayMakeItsOwnPoolGrow) {
+    ComponentPool<Sprout> pool;
+    Sprout::pool = &pool;
+    Sprout::toAdd = 64;
+    ASSERT_EQ(pool.NewComponent(), 0);
+    for (int slot = 0; slot <= 64; ++slot) {
+        EXPECT_EQ(pool.GetComponent(slot).value, 2) << slot;
+    }
 }
 
 TEST(ComponentPool, OnlyAMarkedTypeIsATag) {

@@ -1,6 +1,7 @@
 #include "ecs/bit_set.h"
 #include "ecs/dynamic_array.h"
 #include "ecs/unique_id_dic.h"
+#include "support/allocation_count.h"
 
 #include <gmock/gmock.h>
 
@@ -54,6 +55,20 @@ TEST(DynamicArray, ConditionalRemovalsFillGapsFromTheEnd) {
         });
         EXPECT_EQ(tested, each.tested);
         EXPECT_EQ(std::string(letters.Items().begin(), letters.Items().end()), each.left);
+    }
+}
+
+TEST(DynamicArray, ConditionalRemovalsLeaveACopyAboveTheCount) {
+    using Words = DynamicArray<std::string>;
+    for (const auto remove : {&Words::RemoveIfAll, &Words::RemoveIfFirst}) {
+        Words words;
+        for (const char* word : {"kept", "dropped", "last"}) {
+            words.Add() = word;
+        }
+        (words.*remove)([](const std::string& word) { return word == "dropped"; });
+        EXPECT_EQ(words.numberOfItems, 2);
+        EXPECT_EQ(words[1], "last");
+        EXPECT_EQ(words[2], "last");
     }
 }
 
@@ -114,6 +129,20 @@ TEST(UniqueIdDic, TellsUnwrittenSlotsFromRemovedAndAbsentOnes) {
     EXPECT_EQ(map.Get(99), 0);
     EXPECT_EQ(map.Get(100), 7);
     EXPECT_EQ(map.Get(101), -1);
+    EXPECT_THROW(map.Remove(101), IndexError);
+    EXPECT_EQ(map.Set(101), 0);
+}
+
+TEST(UniqueIdDic, DoublesItsStorageForEverLargerKeys) {
+    constexpr int InitialSize = 64;
+    constexpr int Doublings = 10;
+    UniqueIdDic<int> map(-1, InitialSize);
+    const int before = Testing::AllocationCount();
+    for (int key = InitialSize; key < InitialSize << Doublings; ++key) {
+        map.Set(key) = key;
+    }
+    EXPECT_LE(Testing::AllocationCount() - before, Doublings);
+    EXPECT_EQ(map.Get((InitialSize << Doublings) - 1), (InitialSize << Doublings) - 1);
 }
 
 } // namespace

@@ -122,25 +122,66 @@ TEST_F(WorldTest, AResetHookMayGrowTheRecordsAndItsOwnPool) {
     }
 }
 
-TEST_F(WorldTest, AResetHookMayDestroyItsOwnEntityAndReuseTheIndex) {
+TEST_F(WorldTest, AResetHookSeesItsEntityWholeWhileItIsTornDown) {
+    const auto& filter = world.GetFilter<Filter<Hooked<2>>>();
+    for (const auto tearDown : {&Entity::RemoveAllComponents, &Entity::Destroy}) {
+        int laterResets = 0;
+        entity.AddComponent<B>().value = 5;
+        entity.AddComponent<Hooked<1>>().onReset = [&] {
+            EXPECT_TRUE(entity.IsAlive());
+            EXPECT_TRUE(filter.IsEmpty());
+            EXPECT_TRUE(entity.HasComponent<B>());
+            EXPECT_EQ(entity.GetComponent<Hooked<2>>().value, 7);
+            entity.RemoveComponent<Hooked<2>>();
+            EXPECT_EQ(&entity.AddComponent<Hooked<2>>(), &entity.GetComponent<Hooked<2>>());
+
+            // What was reset before this hook is back in its pool, and nothing new may come.
+            EXPECT_THROW(entity.GetComponent<B>(), Engine::MissingKeyError);
+            EXPECT_THROW(entity.AddComponent<B>(), Engine::InvalidOperationError);
+            EXPECT_THROW(entity.AddComponent<C>(), Engine::InvalidOperationError);
+        };
+        Hooked<2>& later = entity.AddComponent<Hooked<2>>();
+        later.value = 7;
+        later.onReset = [&] { ++laterResets; };
+        (entity.*tearDown)();
+
+        EXPECT_EQ(laterResets, 1);
+        EXPECT_FALSE(entity.HasComponent<B>() || entity.HasComponent<Hooked<2>>());
+    }
+    EXPECT_FALSE(entity.IsAlive());
+}
+
+TEST_F(WorldTest, AResetHookMayDestroyItsOwnEntity) {
     const auto& filter = world.GetFilter<Filter<Hooked<1>>>();
-    for (const auto trigger : {&Entity::Destroy, &Entity::RemoveComponent<Hooked<1>>}) {
+    const struct {
+        void (Entity::*trigger)() const;
+        bool freesTheIndexAtOnce; // or when the teardown that runs the hook ends
+    } cases[] = {
+        {&Entity::RemoveComponent<Hooked<1>>, true},
+        {&Entity::Destroy, false},
+        {&Entity::RemoveAllComponents, false},
+    };
+    for (const auto& each : cases) {
         const Entity victim = world.NewEntity();
         Entity heir;
         int siblingResets = 0;
         victim.AddComponent<Hooked<1>>().onReset = [&] {
             victim.Destroy();
+            EXPECT_FALSE(victim.IsAlive());
             heir = world.NewEntity();
             heir.AddComponent<Hooked<1>>();
         };
         victim.AddComponent<Hooked<2>>().onReset = [&] { ++siblingResets; };
-        (victim.*trigger)();
+        (victim.*each.trigger)();
 
         EXPECT_EQ(siblingResets, 1);
-        EXPECT_EQ(heir.idx, victim.idx);
+        EXPECT_FALSE(victim.IsAlive());
         EXPECT_TRUE(heir.IsAlive());
+        EXPECT_EQ(heir.idx == victim.idx, each.freesTheIndexAtOnce);
         EXPECT_THAT(Rows(filter), ElementsAre(heir));
-        EXPECT_NE(world.NewEntity().idx, heir.idx);
+        const Entity next = world.NewEntity();
+        EXPECT_EQ(next.idx == victim.idx, !each.freesTheIndexAtOnce);
+        EXPECT_NE(world.NewEntity().idx, victim.idx);
         heir.Destroy();
     }
 }
