@@ -22,6 +22,10 @@ public:
     /// Resets a live slot and takes it back. The slot is lost if its reset hook throws.
     virtual void RecycleComp(int idx) = 0;
 
+    /// True when RecycleComp runs no code of the component type's own: no hook, and no
+    /// destructor or assignment beyond copying bytes.
+    bool RecyclesQuietly() const { return recyclesQuietly; }
+
     /// A copy of the slot. Throws InvalidOperationError for a type that cannot be copied.
     virtual std::any DebugGetComponent(int idx) = 0;
 
@@ -30,13 +34,15 @@ public:
     virtual void DebugSetComponent(int idx, const std::any& o) = 0;
 
 protected:
-    explicit IComponentPool(bool isDataIgnored) : isDataIgnored(isDataIgnored) {}
+    IComponentPool(bool isDataIgnored, bool recyclesQuietly)
+        : isDataIgnored(isDataIgnored), recyclesQuietly(recyclesQuietly) {}
 
     [[noreturn]] static void ThrowNotCopyable(const std::type_info& type);
     void CheckDebugValue(const std::any& o, const std::type_info& type) const;
 
 private:
     const bool isDataIgnored;
+    const bool recyclesQuietly;
 };
 
 /// All components of one type in one world, in numbered slots of one array. The slot given back
@@ -54,7 +60,8 @@ public:
     static constexpr bool HasCreateHook = std::is_base_of_v<IComponentCustomCreate<T>, T>;
     static constexpr bool HasResetHook = std::is_base_of_v<IComponentCustomReset<T>, T>;
 
-    ComponentPool() : IComponentPool(IsTag) {}
+    ComponentPool()
+        : IComponentPool(IsTag, IsTag || (!HasResetHook && std::is_trivially_copyable_v<T>)) {}
 
     /// Always 0 for a tag type.
     int NewComponent() {

@@ -44,7 +44,7 @@ public:
     /// The new last slot, holding whatever it held before. A full block doubles first.
     T& Add() {
         if (numberOfItems >= capacity) [[unlikely]] {
-            Reallocate(capacity > 0 ? 2 * capacity : 1);
+            return AddGrowing();
         }
         return items[numberOfItems++];
     }
@@ -133,8 +133,13 @@ private:
         return i;
     }
 
-    /// Kept out of line, so that Add stays small enough to be inlined.
-    [[gnu::noinline]] void Reallocate(int newCapacity) {
+    /// Kept out of line, so that Add stays small enough to be inlined and needs no registers saved.
+    [[gnu::noinline]] T& AddGrowing() {
+        Reallocate(capacity > 0 ? 2 * capacity : 1);
+        return items[numberOfItems++];
+    }
+
+    void Reallocate(int newCapacity) {
         auto block = std::make_unique<T[]>(newCapacity);
         std::move(items.get(), items.get() + capacity, block.get());
         items = std::move(block);

@@ -1,7 +1,5 @@
 #include "ecs/world.h"
 
-#include "ecs/filter_base.h"
-#include "ecs/filter_map.h"
 #include "engine/core/errors.h"
 #include "engine/core/type_name.h"
 
@@ -22,9 +20,7 @@ constexpr int ComponentPoolSize = 64;
 
 } // namespace
 
-World::World()
-    : entitiesData(EntityBufferSize), freeEntities(FreeEntityBufferSize),
-      filterMap(std::make_unique<FilterMap>()) {
+World::World() : entitiesData(EntityBufferSize), freeEntities(FreeEntityBufferSize) {
     componentPools.reserve(ComponentPoolSize);
 }
 
@@ -56,10 +52,12 @@ struct World::Teardown {
     int idx = 0;
     int nReset = 0;         // entries of the record's `components` that are back in their pools
     bool destroyed = false; // by one of the hooks
+    bool linked = false;    // into `teardowns`, because code of a component's own runs
     Teardown* outer = nullptr;
 };
 
-void World::DestroyEntity(Entity entity) {
+// Flattened, like AddComponent: a crowd goes through both by the thousand.
+[[gnu::flatten]] void World::DestroyEntity(Entity entity) {
     if (IsEntityAlive(entity)) {
         TearDown(entity, true);
     }
@@ -71,8 +69,7 @@ void World::RemoveAllComponents(Entity entity) {
     }
 }
 
-// Flattened, like the upkeep after an addition: a crowd goes through both by the thousand.
-[[gnu::flatten]] void World::TearDown(const Entity& entity, bool destroy) {
+void World::TearDown(const Entity& entity, bool destroy) {
     if (Teardown* running = FindTeardown(entity.idx)) {
         // A reset hook of this very entity asks: the rest of its components go anyway.
         if (destroy && !running->destroyed) {
@@ -81,17 +78,14 @@ void World::RemoveAllComponents(Entity entity) {
         }
         return;
     }
-    Teardown teardown{entity.idx, 0, false, teardowns};
-    teardowns = &teardown;
-    const struct Unlink {
-        Teardown*& teardowns;
-        ~Unlink() { teardowns = teardowns->outer; }
-    } unlink{teardowns};
+    // A hook may make entities, and so move the record, but not the storage of its lists: nothing
+    // can add to them or remove from them meanwhile.
+    EntityData* before = &Record(entity);
+    LeaveAllFilters(entity, before->filterIdxList.Items());
+    Teardown teardown{entity.idx};
+    const std::exception_ptr failure = ResetComponents(teardown, before->components.Items());
 
-    LeaveAllFilters(entity, Record(entity));
-    const std::exception_ptr failure = ResetComponents(teardown);
-
-    EntityData& record = Record(entity);
+    EntityData& record = teardown.linked ? Record(entity) : *before;
     const bool dies = teardown.destroyed || (destroy && !failure);
     if (dies && !teardown.destroyed) {
         ++record.generationId;
@@ -108,17 +102,28 @@ void World::RemoveAllComponents(Entity entity) {
     }
 }
 
-std::exception_ptr World::ResetComponents(Teardown& teardown) {
+std::exception_ptr World::ResetComponents(Teardown& teardown,
+                                          std::span<const ComponentIdx> components) {
     std::exception_ptr firstFailure;
-    // The record is looked up for each one, since a hook may make entities and so move it.
-    for (; teardown.nReset < entitiesData[teardown.idx].components.numberOfItems;
-         ++teardown.nReset) {
-        const ComponentIdx component = entitiesData[teardown.idx].components[teardown.nReset];
+    for (int i = 0; i < Engine::Count(components); ++i) {
+        IComponentPool& pool = *componentPools[components[i].poolIdx];
+        // Only code of the component's own can see the teardown, so it is made known just
+        // before such code runs.
+        if (!pool.RecyclesQuietly()) {
+            teardown.nReset = i;
+            if (!std::exchange(teardown.linked, true)) {
+                teardown.outer = teardowns;
+                teardowns = &teardown;
+            }
+        }
         try {
-            componentPools[component.poolIdx]->RecycleComp(component.idx);
+            pool.RecycleComp(components[i].idx);
         } catch (...) {
             firstFailure = firstFailure ? firstFailure : std::current_exception();
         }
+    }
+    if (teardown.linked) {
+        teardowns = teardown.outer;
     }
     return firstFailure;
 }
@@ -167,19 +172,13 @@ IComponentPool& World::AddPool(int poolIdx, std::unique_ptr<IComponentPool> (*ma
 }
 
 FilterBase* World::FindFilter(const std::type_info& type) const {
-    return filterMap->GetFilterByType(type);
+    return filterMap.GetFilterByType(type);
 }
 
 FilterBase& World::AddFilter(std::unique_ptr<FilterBase> filter) {
     FilterBase& added = *filters.emplace_back(std::move(filter));
-    filterMap->AddFilter(added);
+    filterMap.AddFilter(added);
     return added;
-}
-
-[[gnu::flatten]] void World::UpdateFiltersAfterAddition(const Entity& entity, EntityData& record,
-                                                        int poolIdx) {
-    LeaveIncompatibleFilters(entity, record);
-    JoinCompatibleFilters(entity, record, filterMap->GetFiltersIncluded(poolIdx));
 }
 
 void World::Detach(const Entity& entity, int poolIdx) {
@@ -212,38 +211,16 @@ void World::UpdateFiltersAfterRemoval(const Entity& entity, int poolIdx) {
         mask.ClearBit(poolIdx);
         LeaveIncompatibleFilters(entity, record);
         mask.SetBit(poolIdx);
-        JoinCompatibleFilters(entity, record, filterMap->GetFiltersIncluded(poolIdx));
+        JoinCompatibleFilters(entity, record, filterMap.GetFiltersIncluded(poolIdx));
     } else {
         LeaveIncompatibleFilters(entity, record);
-        JoinCompatibleFilters(entity, record, filterMap->GetFiltersExcluded(poolIdx));
+        JoinCompatibleFilters(entity, record, filterMap.GetFiltersExcluded(poolIdx));
     }
 }
 
-void World::LeaveAllFilters(const Entity& entity, const EntityData& record) {
-    for (const int filterIdx : record.filterIdxList.Items()) {
+void World::LeaveAllFilters(const Entity& entity, std::span<const int> memberships) {
+    for (const int filterIdx : memberships) {
         filters[filterIdx]->OnRemoveEntity(entity);
-    }
-}
-
-void World::LeaveIncompatibleFilters(const Entity& entity, EntityData& record) {
-    for (int n = record.filterIdxList.numberOfItems - 1; n >= 0; --n) {
-        FilterBase& filter = *filters[record.filterIdxList[n]];
-        if (!filter.IsEntityCompatible(record.componentMask)) {
-            filter.OnRemoveEntity(entity);
-            record.filterIdxList.SwapRemove(n);
-        }
-    }
-}
-
-void World::JoinCompatibleFilters(const Entity& entity, EntityData& record,
-                                  std::span<FilterBase* const> candidates) {
-    for (FilterBase* filter : candidates) {
-        const std::span memberships = record.filterIdxList.Items();
-        if (filter->IsEntityCompatible(record.componentMask) &&
-            std::ranges::find(memberships, filter->filterIdx) == memberships.end()) {
-            record.filterIdxList.Add() = filter->filterIdx;
-            filter->OnAddEntity(entity);
-        }
     }
 }
 

@@ -5,9 +5,12 @@
 #include "ecs/dynamic_array.h"
 #include "ecs/entity.h"
 #include "ecs/entity_data.h"
+#include "ecs/filter_base.h"
+#include "ecs/filter_map.h"
 #include "engine/core/signal.h"
 #include "engine/core/tracked.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <span>
@@ -15,9 +18,6 @@
 #include <vector>
 
 namespace Vemor::Ecs {
-
-class FilterBase;
-class FilterMap;
 
 /// The entities of one level. It owns their records, a pool per component type and the filters,
 /// which it keeps current at every change.
@@ -66,8 +66,11 @@ public:
 
     /// A component that the entity already has comes back unchanged. Throws InvalidOperationError
     /// for a dead handle.
+    ///
+    /// Flattened, filter upkeep and all, since a crowd makes additions by the thousand: a call
+    /// through which the entity passes costs more here than the code it saves.
     template <class T>
-    T& AddComponent(Entity entity) {
+    [[gnu::flatten]] T& AddComponent(Entity entity) {
         EntityData* record = &Record(entity);
         if (record->generationId != entity.generationId) [[unlikely]] {
             ThrowAddToDeadEntity(entity, typeid(T));
@@ -86,7 +89,7 @@ public:
         }
         record->componentMask.SetBit(poolIdx);
         record->components.Add() = {poolIdx, slot};
-        UpdateFiltersAfterAddition(entity, *record, poolIdx);
+        UpdateFiltersAfterAddition(entity, *record, filterMap.GetFiltersIncluded(poolIdx));
         return pool.GetComponentUnchecked(slot);
     }
 
@@ -170,15 +173,17 @@ private:
     FilterBase& AddFilter(std::unique_ptr<FilterBase> filter);
 
     void TearDown(const Entity& entity, bool destroy);
-    std::exception_ptr ResetComponents(Teardown& teardown);
+    std::exception_ptr ResetComponents(Teardown& teardown,
+                                       std::span<const ComponentIdx> components);
     Teardown* FindTeardown(int idx) const;
     bool IsReset(const Entity& entity, int poolIdx) const;
     void CheckAdditionDuringTeardown(const Entity& entity, int poolIdx,
                                      const std::type_info& type) const;
     void Detach(const Entity& entity, int poolIdx);
-    void UpdateFiltersAfterAddition(const Entity& entity, EntityData& record, int poolIdx);
+    void UpdateFiltersAfterAddition(const Entity& entity, EntityData& record,
+                                    std::span<FilterBase* const> candidates);
     void UpdateFiltersAfterRemoval(const Entity& entity, int poolIdx);
-    void LeaveAllFilters(const Entity& entity, const EntityData& record);
+    void LeaveAllFilters(const Entity& entity, std::span<const int> memberships);
     void LeaveIncompatibleFilters(const Entity& entity, EntityData& record);
     void JoinCompatibleFilters(const Entity& entity, EntityData& record,
                                std::span<FilterBase* const> candidates);
@@ -187,9 +192,39 @@ private:
     [[noreturn]] void ThrowMissingComponent(const Entity& entity, const std::type_info& type) const;
 
     DynamicArray<int> freeEntities; // a stack
-    std::unique_ptr<FilterMap> filterMap;
+    FilterMap filterMap;
     Teardown* teardowns = nullptr; // the innermost one, which links to those it runs within
 };
+
+// The upkeep after an addition is here, for AddComponent to take in.
+
+inline void World::UpdateFiltersAfterAddition(const Entity& entity, EntityData& record,
+                                              std::span<FilterBase* const> candidates) {
+    LeaveIncompatibleFilters(entity, record);
+    JoinCompatibleFilters(entity, record, candidates);
+}
+
+inline void World::LeaveIncompatibleFilters(const Entity& entity, EntityData& record) {
+    for (int n = record.filterIdxList.numberOfItems - 1; n >= 0; --n) {
+        FilterBase& filter = *filters[record.filterIdxList[n]];
+        if (!filter.IsEntityCompatible(record.componentMask)) {
+            filter.OnRemoveEntity(entity);
+            record.filterIdxList.SwapRemove(n);
+        }
+    }
+}
+
+inline void World::JoinCompatibleFilters(const Entity& entity, EntityData& record,
+                                         std::span<FilterBase* const> candidates) {
+    for (FilterBase* filter : candidates) {
+        const std::span memberships = record.filterIdxList.Items();
+        if (filter->IsEntityCompatible(record.componentMask) &&
+            std::ranges::find(memberships, filter->filterIdx) == memberships.end()) {
+            record.filterIdxList.Add() = filter->filterIdx;
+            filter->OnAddEntity(entity);
+        }
+    }
+}
 
 template <class T>
 T& Entity::AddComponent() const {
