@@ -18,6 +18,13 @@ struct AuthoringTest : LevelFixture {
         tempAssets.Write("Thing.json", json);
         return AssetStore::Current().LoadTemplate("Thing.json");
     }
+
+    /// An animated object whose entity hears the animator's inverse-kinematics pass.
+    Template LoadIkListener() {
+        return Load(R"({"components": [
+            {"type": "GameObjectEntity"}, {"type": "AnimatorSerialized", "listenIk": true},
+            {"type": "Animator", "states": {"states": [{"name": "Still"}]}}]})");
+    }
 };
 
 TEST_F(AuthoringTest, EmptyReferencesAreFilledFromTheChildren) {
@@ -56,9 +63,7 @@ TEST_F(AuthoringTest, AMissingAnimatorIsLoggedButAMissingBodyStopsTheConversion)
 }
 
 TEST_F(AuthoringTest, IkCallbacksRunInOrderAndDoNotOutlastTheirEntity) {
-    const Template prefab = Load(R"({"components": [
-        {"type": "GameObjectEntity"}, {"type": "AnimatorSerialized", "listenIk": true},
-        {"type": "Animator", "states": {"states": [{"name": "Still"}]}}]})");
+    const Template prefab = LoadIkListener();
     const Entity entity = GameObjectEntity::CreateEntityPooled(*world, prefab);
     std::string trace;
     entity.GetComponent<AnimatorComp>().ikListener->listeners = {
@@ -74,9 +79,7 @@ TEST_F(AuthoringTest, IkCallbacksRunInOrderAndDoNotOutlastTheirEntity) {
 }
 
 TEST_F(AuthoringTest, AnEntityThatGivesUpItsViewButLivesOnHasNoMoreIkCallbacks) {
-    const Template prefab = Load(R"({"components": [
-        {"type": "GameObjectEntity"}, {"type": "AnimatorSerialized", "listenIk": true},
-        {"type": "Animator", "states": {"states": [{"name": "Still"}]}}]})");
+    const Template prefab = LoadIkListener();
     const Entity first = GameObjectEntity::CreateEntityPooled(*world, prefab);
     std::string trace;
     first.GetComponent<AnimatorComp>().ikListener->listeners = {[&](int) { trace += "old "; }};
