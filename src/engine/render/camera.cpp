@@ -7,6 +7,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Engine {
@@ -88,6 +90,7 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& worldPoint) const {
 
 void Camera::Describe(Fields& fields) {
     fields("fieldOfView", fieldOfView);
+    fields("narrowestAspect", narrowestAspect);
     fields("nearClip", nearClip);
     fields("farClip", farClip);
     fields("background", background);
@@ -98,6 +101,9 @@ void Camera::Describe(Fields& fields) {
 void Camera::OnValidate() {
     if (!(fieldOfView > 0.0f && fieldOfView <= MaxFieldOfView)) {
         throw ArgumentError("fieldOfView must be above 0 and at most 179");
+    }
+    if (!(narrowestAspect >= 0.0f && std::isfinite(narrowestAspect))) {
+        throw ArgumentError("narrowestAspect must be 0 or more");
     }
     if (!(nearClip > 0.0f && nearClip < farClip)) {
         throw ArgumentError("nearClip must lie between 0 and farClip");
@@ -117,7 +123,9 @@ void Camera::OnDisable() {
 
 Vec2 Camera::HalfView() const {
     const Vec2 screen = Screen::Current().Size();
-    return Vec2(screen.x / screen.y, 1.0f) * std::tan(fieldOfView * DegToRad * 0.5f);
+    const float aspect = screen.x / screen.y;
+    const float heldAspect = std::max(aspect, narrowestAspect);
+    return Vec2(aspect, 1.0f) * (std::tan(fieldOfView * DegToRad * 0.5f) * heldAspect / aspect);
 }
 
 // Works along the camera's own axes, on x and y at once. The four planes through the margins are

@@ -38,6 +38,10 @@ public:
     static constexpr Color DefaultBackground{0.62f, 0.85f, 0.96f, 1.0f};
 
     float fieldOfView = 60.0f; // degrees from the bottom of the screen to the top
+    /// Width over height. A screen narrower than this keeps the width of view that this shape
+    /// has and sees more above and below, so that what is framed comes no smaller and no further
+    /// off on a tall phone. Zero holds `fieldOfView` on every screen.
+    float narrowestAspect = 0.0f;
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     Color background = DefaultBackground;

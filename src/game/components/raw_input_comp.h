@@ -7,7 +7,8 @@
 
 namespace VemorGame::Components {
 
-/// The pointer in this frame. A press and a release within one frame show as the release alone.
+/// The pointer in this frame. A press and a release within one frame show as the release alone;
+/// a release and a press, as the release and then, in the next frame, the press.
 struct RawInputComp {
     bool isFingerDown = false;
     bool isFingerDownThisFrame = false;
@@ -21,6 +22,9 @@ struct RawInputComp {
     bool isFingerUpThisFrameNoUI = false;
 
     std::uint32_t pressCount = 0; // so far, taps included; tells one press from the next
+    /// A press that followed a release within the last frame. That frame showed the release
+    /// alone, where it happened; this one shows the press.
+    bool isPressHeldOver = false;
 
     /// The main camera's ray through the pointer.
     Ray InputRay() const;

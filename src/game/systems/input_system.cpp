@@ -3,6 +3,7 @@
 #include "bridge/binding/game_object_entity.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/line_renderer.h"
 #include "game/path/path_math.h"
@@ -22,11 +23,14 @@ constexpr float PointerReach = 100.0f;
 constexpr float SampleSpacing = 0.3f;
 constexpr int MinDrawnPoints = 3;
 
-/// None for a pointer at or beyond the horizon, whose point would be far off or not a number.
+/// None for a pointer at or above the horizon, whose point would be behind the eye or not a
+/// number, and for one beyond the far clip, where nothing is drawn to aim at: a pointer dragged
+/// far out of the window can come near the horizon.
 std::optional<Vec3> GroundPoint(const Ray& pointer) {
     const Vec3 point = Vec3Math::RayToPointAtY(pointer, 0.0f);
     const float distance = glm::dot(point - pointer.origin, Normalized(pointer.direction));
-    return distance >= 0.0f && distance <= PointerReach ? std::optional(point) : std::nullopt;
+    return distance >= 0.0f && distance <= Camera::Main()->farClip ? std::optional(point)
+                                                                   : std::nullopt;
 }
 
 bool IsPlayers(Entity generator) {

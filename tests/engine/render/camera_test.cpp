@@ -61,6 +61,20 @@ TEST_F(CameraTest, TheFrameIsAsLargeAsFitsWithinTheMarginsOnAnyScreen) {
     }
 }
 
+TEST_F(CameraTest, AScreenNarrowerThanTheNarrowestAspectKeepsTheWidthOfView) {
+    camera->fieldOfView = 90;
+    camera->narrowestAspect = 0.5f;
+    const auto viewportCorner = [this] {
+        return camera->ViewportToWorldPoint({1, 1, 1}) - camera->EyePosition();
+    };
+    Resize({500, 1000});
+    EXPECT_THAT(viewportCorner(), IsNear(Vec3(0.5f, 1, 1)));
+    Resize({250, 1000}); // half as wide, so twice as tall a view
+    EXPECT_THAT(viewportCorner(), IsNear(Vec3(0.5f, 2, 1)));
+    Resize({2000, 1000}); // wider ones keep the height
+    EXPECT_THAT(viewportCorner(), IsNear(Vec3(2, 1, 1)));
+}
+
 TEST_F(CameraTest, OnlyALiveCameraIsTheMainOne) {
     EXPECT_EQ(Camera::Main(), camera);
     camera->SetEnabled(false);
@@ -68,8 +82,9 @@ TEST_F(CameraTest, OnlyALiveCameraIsTheMainOne) {
 }
 
 TEST_F(CameraTest, AViewThatCannotExistIsRefused) {
-    for (const std::string fields : {R"("fieldOfView": 0)", R"("nearClip": 0)", R"("farClip": 0.1)",
-                                     R"("margins": {"top": 0.5, "bottom": 0.5})"}) {
+    for (const std::string fields :
+         {R"("fieldOfView": 0)", R"("nearClip": 0)", R"("farClip": 0.1)",
+          R"("narrowestAspect": -1)", R"("margins": {"top": 0.5, "bottom": 0.5})"}) {
         tempAssets.Write("camera.json", R"({"components": [{"type": "Camera", )" + fields + "}]}");
         EXPECT_THROW(store.LoadTemplate("camera.json"), AssetError) << fields;
     }

@@ -7,6 +7,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/components/bridge_comps.h"
 #include "game/components/bridge_path.h"
 #include "game/components/multiplication_comps.h"
 #include "game/harness/game_test.h"
@@ -21,6 +22,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace VemorGame {
 namespace {
@@ -28,11 +30,22 @@ namespace {
 constexpr int DesignedLevels = 32;
 constexpr int RepeatedLevels = 22; // after the last, these come round with the enemy at full pace
 
-/// The shipped level whose number is the parameter.
-class ShippedLevelTest : public GameTest, public testing::WithParamInterface<int> {
+// The shapes of today's phones, held either way, and of a tablet.
+constexpr Vec2 Phone922{540, 1320};
+constexpr Vec2 Phone921{540, 1260};
+constexpr Vec2 Phone9195{540, 1170};
+constexpr Vec2 Phone916{540, 960}; // the default window's
+constexpr Vec2 Tablet34{768, 1024};
+constexpr Vec2 Landscape169{1280, 720};
+constexpr Vec2 Landscape219{2520, 1080};
+constexpr Vec2 EveryShape[]{Phone922, Phone921,     Phone9195,   Phone916,
+                            Tablet34, Landscape169, Landscape219};
+
+/// Boots into a shipped level.
+class ShippedLevelFixture : public GameTest {
 protected:
-    void SetUp() override {
-        Game::CustomSceneManager::SetLastUnlockedLevel(GetParam());
+    void BootLevel(int levelNo) {
+        Game::CustomSceneManager::SetLastUnlockedLevel(levelNo);
         DataManager::Save();
         Boot();
         Random::Seed(1); // the shuffle of the repeated levels has set a seed of its own
@@ -41,7 +54,29 @@ protected:
     const LevelState& State() const { return scene.FindFirst<LevelController>()->State(); }
 };
 
-using LevelPlayTest = ShippedLevelTest;
+/// The shipped level whose number is the parameter.
+class ShippedLevelTest : public ShippedLevelFixture, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { BootLevel(GetParam()); }
+};
+
+/// A shipped level in a window of the given shape.
+class ShippedLevelOnScreenTest : public ShippedLevelFixture,
+                                 public testing::WithParamInterface<std::tuple<int, Vec2>> {
+protected:
+    void SetUp() override {
+        BootLevel(std::get<0>(GetParam()));
+        Resize(std::get<1>(GetParam()));
+        RunFrames();
+    }
+};
+
+std::string LevelAndWindowName(const testing::TestParamInfo<std::tuple<int, Vec2>>& info) {
+    const auto& [levelNo, window] = info.param;
+    return fmt::format("level{}_{}x{}", levelNo, window.x, window.y);
+}
+
+using LevelPlayTest = ShippedLevelOnScreenTest;
 
 TEST_P(LevelPlayTest, ASensiblePlayerWins) {
     constexpr float Delta = 1.0f / 30.0f; // a slow phone's frames, and half the work
@@ -57,7 +92,18 @@ TEST_P(LevelPlayTest, ASensiblePlayerWins) {
     EXPECT_TRUE(state.levelCompleted) << "after " << seconds << " s";
 }
 
-TEST_P(LevelPlayTest, AnIdlePlayerDoesNotWinNorLoseAtOnce) {
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelPlayTest,
+                         testing::Combine(testing::Range(0, DesignedLevels + RepeatedLevels),
+                                          testing::Values(Phone916)),
+                         LevelAndWindowName);
+INSTANTIATE_TEST_SUITE_P(TallAndWide, LevelPlayTest,
+                         testing::Combine(testing::Range(0, DesignedLevels),
+                                          testing::Values(Phone921, Landscape169)),
+                         LevelAndWindowName);
+
+using LevelIdleTest = ShippedLevelTest;
+
+TEST_P(LevelIdleTest, AnIdlePlayerDoesNotWinNorLoseAtOnce) {
     const auto idle = [this](float seconds) {
         constexpr float Delta = 0.1f;
         for (; seconds > 0.0f; seconds -= Delta) {
@@ -70,7 +116,7 @@ TEST_P(LevelPlayTest, AnIdlePlayerDoesNotWinNorLoseAtOnce) {
     EXPECT_FALSE(State().levelCompleted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelPlayTest,
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelIdleTest,
                          testing::Range(0, DesignedLevels + RepeatedLevels));
 
 Object& ViewOf(Entity entity) {
@@ -138,7 +184,7 @@ protected:
 TEST_P(LevelLayoutTest, EverythingIsInPlainViewAndFillsAWindowOfAnyShape) {
     constexpr float LeastFill = 0.7f; // of the window's width or height
     RunSeconds(0.5f);                 // for the curtain to lift
-    for (const Vec2 window : {Vec2(540, 1260), Vec2(540, 960), Vec2(1280, 720)}) {
+    for (const Vec2 window : EveryShape) {
         Resize(window);
         RunFrames();
         Bounds all{Vec3(window * 0.5f, 0.0f)};
@@ -194,6 +240,72 @@ TEST_P(LevelLayoutTest, ItsCrowdIsOneThatASlowMachineCanDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelLayoutTest, testing::Range(0, DesignedLevels));
+
+class LevelReachTest : public ShippedLevelOnScreenTest {
+protected:
+    /// The middle of what can be seen of it, in pixels.
+    static Vec2 VisibleMiddle(Entity piece) { return ScreenBounds(ViewOf(piece)).center; }
+
+    /// Whichever tower a press there would start from, with the game's own cast.
+    static std::optional<Entity> TowerUnder(Vec2 pointer) {
+        constexpr float FingerRadius = 0.25f;
+        constexpr float FingerReach = 100.0f;
+        const auto hit = Physics::Current().SphereCast(
+            Camera::Main()->ScreenPointToRay(pointer), FingerRadius, FingerReach,
+            Layers::Current().Mask({PhysicsLayers::HumanGenerator}));
+        if (!hit) {
+            return std::nullopt;
+        }
+        return hit->collider->Owner().GetComponentInParent<GameObjectEntity>()->entity;
+    }
+
+    /// Presses at one point, drags on the screen to the other and lets go there.
+    void Drag(Vec2 from, Vec2 to) {
+        constexpr int Moves = 12;
+        PointerDown(from);
+        RunFrames();
+        for (int i = 1; i <= Moves; ++i) {
+            PointerMove(Lerp(from, to, static_cast<float>(i) / Moves));
+            RunFrames();
+        }
+        PointerUp(to);
+        RunFrames();
+    }
+
+    static bool HasBridge(Entity from, Entity to) {
+        return std::ranges::any_of(EntitiesWith<BridgeGeneratorComp>(), [&](Entity bridge) {
+            const auto& comp = bridge.GetComponent<BridgeComp>();
+            return comp.fromGenerator == from && comp.toGenerator == to;
+        });
+    }
+};
+
+TEST_P(LevelReachTest, EveryTowerCanBePressedAndReachedFromAnOwnOne) {
+    RunSeconds(0.5f); // for the curtain to lift
+    const std::vector<Entity> towers = EntitiesWith<HumanGeneratorComp>();
+    for (Entity tower : towers) {
+        SCOPED_TRACE(fmt::format("tower at {}, {}", TransformOf(tower).Position().x,
+                                 TransformOf(tower).Position().z));
+        EXPECT_EQ(TowerUnder(VisibleMiddle(tower)), tower);
+    }
+
+    const Entity home = *std::ranges::find_if(towers, [](Entity tower) {
+        return tower.GetComponent<HumanGeneratorComp>().type == Side::Player;
+    });
+    for (Entity tower : towers) {
+        if (tower != home) {
+            SCOPED_TRACE(fmt::format("to {}, {}", TransformOf(tower).Position().x,
+                                     TransformOf(tower).Position().z));
+            Drag(VisibleMiddle(home), VisibleMiddle(tower));
+            EXPECT_TRUE(HasBridge(home, tower));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelReachTest,
+                         testing::Combine(testing::Range(0, DesignedLevels),
+                                          testing::ValuesIn(EveryShape)),
+                         LevelAndWindowName);
 
 TEST_F(GameTest, TheLevelListNamesEachDesignedLevelInOrder) {
     const auto list = Game::CustomSceneManager::LoadLevelList();

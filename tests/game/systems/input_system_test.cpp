@@ -1,3 +1,4 @@
+#include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "game/components/bridge_comps.h"
@@ -5,11 +6,19 @@
 #include "game/level/level_controller.h"
 #include "game/shared/constants.h"
 #include "game/shared/prefab_references.h"
+#include "support/math_matchers.h"
+
+#include <fmt/core.h>
 
 namespace VemorGame {
 namespace {
 
 using enum Side;
+using Testing::IsNear;
+
+const BridgeComp& Bridge() {
+    return EntitiesWith<BridgeComp>().at(0).GetComponent<BridgeComp>();
+}
 
 class DrawingTest : public GameTest {
 protected:
@@ -17,9 +26,6 @@ protected:
         Start({{{Player, {0, -8}, 18, 2}, {Enemy, {0, 8}, 18, 2}, {Natural, {5, 0}, 6}}});
     }
 
-    const BridgeComp& Bridge() const {
-        return EntitiesWith<BridgeComp>().at(0).GetComponent<BridgeComp>();
-    }
     SystemManager& Manager() const { return scene.FindFirst<LevelController>()->systemManager; }
 };
 
@@ -117,6 +123,54 @@ TEST_F(DrawingTest, ADragWhoseReleaseWasMissedIsDiscarded) {
         EXPECT_FALSE(abandoned.IsAlive());
         EXPECT_EQ(CountOf<BridgeComp>(), bridges);
         Release();
+    }
+}
+
+TEST_F(DrawingTest, AReleaseAndAPressInOneFrameBuildTheBridgeAndStartTheNext) {
+    PressAt({0, -8});
+    DragTo({-5, 0});
+    DragTo({0, 8});
+    PointerUp(OnScreen({0, 8}));
+    PressAt({0, -8}); // in the same frame as the release
+    RunFrames();      // which the press follows
+    DragTo({5, 0});
+    Release();
+
+    ASSERT_EQ(CountOf<BridgeComp>(), 2);
+    const std::vector<Entity> bridges = EntitiesWith<BridgeComp>();
+    EXPECT_EQ(bridges[0].GetComponent<BridgeComp>().toGenerator,
+              EntitiesWith<HumanGeneratorComp>()[1]);
+    EXPECT_EQ(bridges[1].GetComponent<BridgeComp>().toGenerator,
+              EntitiesWith<HumanGeneratorComp>()[2]);
+}
+
+using TallScreenDrawingTest = GameTest;
+
+TEST_F(TallScreenDrawingTest, TheLineReachesThePointerAnywhereOverTheSeaInTheFrame) {
+    constexpr Vec2 Home{0, -14};
+    Start({{{Player, Home, 18, 2}, {Enemy, {7, -14}, 6}}});
+    Resize({540, 1320});
+    Camera& camera = *Camera::Main();
+    // As shipped, and as a camera that backs away to fit the frame's height would stand.
+    for (const float narrowestAspect : {camera.narrowestAspect, 0.0f}) {
+        camera.narrowestAspect = narrowestAspect;
+        RunFrames();
+        for (float x = -7; x <= 7; x += 3.5f) {
+            for (float z = -10; z <= 16; z += 2) {
+                SCOPED_TRACE(fmt::format("at {}, {}, {}", x, z, narrowestAspect));
+                const Vec2 pointer = OnScreen({x, z});
+                ASSERT_TRUE(pointer.y < Screen::Current().Size().y);
+                PressAt(Home);
+                PointerMove(pointer);
+                RunFrames();
+                ASSERT_EQ(CountOf<BridgeComp>(), 1);
+                const std::vector<Vec3>& drawn = Bridge().lineRenderer->points;
+                ASSERT_FALSE(drawn.empty());
+                EXPECT_THAT(drawn.back(), IsNear(Vec3(x, 0, z), 1e-3f));
+                PointerUp(pointer);
+                RunFrames();
+            }
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ecs/filter.h"
+#include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "game/components/raw_input_comp.h"
 #include "game/harness/game_test.h"
@@ -25,6 +26,7 @@ TEST_F(RawInputTest, APressCountsAsOffTheUiByWhereItStarted) {
         std::optional<Vec2> up;
         std::string all;
         std::string offUi;
+        bool isReleaseFirst = false;
     };
     const Frame frames[] = {
         {"a press on the sea", sea, {}, "HD-", "HD-"},
@@ -33,19 +35,28 @@ TEST_F(RawInputTest, APressCountsAsOffTheUiByWhereItStarted) {
         {"a press on a button", button, {}, "HD-", "---"},
         {"released on the sea", {}, sea, "--U", "---"},
         {"a tap within a frame", sea, sea, "--U", "-DU"},
+        {"pressed again", sea, {}, "HD-", "HD-"},
+        {"released and pressed within a frame", button, sea, "--U", "--U", true},
+        {"the press, a frame later", {}, {}, "HD-", "---"},
+        {"released", {}, sea, "--U", "---"},
         {"at rest", {}, {}, "---", "---"},
     };
     auto& inputs = scene.FindFirst<LevelController>()->gameWorld.GetFilter<Filter<RawInputComp>>();
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.name);
+        if (frame.up && frame.isReleaseFirst) {
+            PointerUp(*frame.up);
+        }
         if (frame.down) {
             PointerDown(*frame.down);
         }
-        if (frame.up) {
+        if (frame.up && !frame.isReleaseFirst) {
             PointerUp(*frame.up);
         }
         RunFrames();
         const RawInputComp& raw = inputs.Get1(0);
+        EXPECT_EQ(Vec2(raw.mouseScreenPos),
+                  frame.up ? *frame.up : Input::Current().PointerPosition());
         EXPECT_EQ(Flags(raw.isFingerDown, raw.isFingerDownThisFrame, raw.isFingerUpThisFrame),
                   frame.all);
         EXPECT_EQ(
