@@ -94,7 +94,7 @@ float GetLineLength(std::span<const Vec2> points, bool loop);
 void NextPoint(std::span<const Vec2> points, int& currentIdx, float& currentDis, float movement);
 
 /// Appends evenly spaced points of an open path, and its two ends. Throws ArgumentError for a
-/// spacing too small to make headway.
+/// spacing that is not positive and finite, or too small to make headway along some segment.
 void SamplePath(std::span<const Vec2> points, std::vector<Vec2>& result,
                 float distanceBetweenPoints);
 

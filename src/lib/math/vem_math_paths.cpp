@@ -10,6 +10,7 @@
 #include <glm/gtx/spline.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace VemorLib::VemMath {
@@ -43,6 +44,15 @@ struct Cursor {
         return true;
     }
 };
+
+/// Whether a cursor that moves along an edge by `step` at a time gets past its end, rather than
+/// stalling where adding the step rounds back to where it was. Floats lie ever further apart along
+/// the way, and a tie rounds to the even one of two neighbours: the end and the float below it
+/// tell.
+bool CanStepPast(float edge, float step) {
+    const float below = std::nextafter(edge, 0.0f);
+    return edge + step != edge && below + step != below;
+}
 
 /// A piece of a circle.
 struct Arc {
@@ -147,9 +157,13 @@ void NextPoint(std::span<const Vec2> points, int& currentIdx, float& currentDis,
 
 void SamplePath(std::span<const Vec2> points, std::vector<Vec2>& result,
                 float distanceBetweenPoints) {
-    const float resolution = GetLineLength(points, false) * std::numeric_limits<float>::epsilon();
-    if (!(distanceBetweenPoints > resolution)) {
-        throw ArgumentError("the spacing is too small to make headway along the path");
+    if (!(distanceBetweenPoints > 0.0f && std::isfinite(distanceBetweenPoints))) {
+        throw ArgumentError("the spacing must be positive and finite");
+    }
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (!CanStepPast(glm::distance(points[i - 1], points[i]), distanceBetweenPoints)) {
+            throw ArgumentError("the spacing is too small to make headway along the path");
+        }
     }
     result.push_back(At(points, 0));
     Cursor cursor{0, distanceBetweenPoints};

@@ -3,6 +3,8 @@
 #include "engine/core/errors.h"
 #include "support/math_matchers.h"
 
+#include <cmath>
+
 namespace VemorLib::VemMath {
 namespace {
 
@@ -151,9 +153,32 @@ TEST(VemMath, SamplePathAlwaysEndsAtTheLastPoint) {
     EXPECT_EQ(sample(Square, 17), (Points{{0, 0}, {4, 0}}));
     EXPECT_EQ(sample({{0, 0}, {4, 0}, {0, 0}}, 3), (Points{{0, 0}, {3, 0}, {2, 0}, {0, 0}}));
     EXPECT_EQ(sample({{1, 1}}, 3), (Points{{1, 1}}));
-    for (const float spacing : {0.0f, -1.0f, 1e-20f, NAN}) {
+    for (const float spacing : {0.0f, -1.0f, 1e-20f, NAN, INFINITY}) {
         EXPECT_THROW(sample(Square, spacing), ArgumentError);
     }
+    // Steps of 1 stall at 2^24, where a sum rounds back to it, short of an end 2 beyond, though
+    // adding 1 to that end would round up.
+    for (const float end : {1e8f, 16'777'218.0f}) {
+        EXPECT_THROW(sample({{0, 0}, {end, 0}}, 1), ArgumentError) << end;
+    }
+}
+
+TEST(VemMath, SamplePathTakesAFineSpacingAlongALongPath) {
+    // 100,000 segments of about 100, so that the whole length times the float epsilon exceeds the
+    // spacing.
+    constexpr int Segments = 100'000;
+    constexpr float Width = 100;
+    Points zigzag;
+    for (int i = 0; i <= Segments; ++i) {
+        zigzag.emplace_back(i % 2 * Width, static_cast<float>(i));
+    }
+    const double length = Segments * std::hypot(double{Width}, 1.0);
+
+    Points result;
+    SamplePath(zigzag, result, 1);
+    EXPECT_NEAR(static_cast<double>(result.size()), std::floor(length) + 2, 2);
+    EXPECT_EQ(result.front(), zigzag.front());
+    EXPECT_EQ(result.back(), zigzag.back());
 }
 
 TEST(VemMath, SmoothLineRoundsCorners) {
