@@ -102,12 +102,9 @@ void SamplePath(std::span<const Vec2> points, std::vector<Vec2>& result,
 Vec2 HermiteInterpolate(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3, float t,
                         float tension, float bias);
 
-/// The most steps that SmoothLine takes round one corner, which bounds its work and its points.
-inline constexpr int MaxArcSteps = 100'000;
-
-/// Replaces each corner with an arc, unless that has fewer than two steps. A corner too tight for
-/// the radius shrinks it, for all later corners too. Throws ArgumentError unless the step is
-/// positive, and when it would take a corner more than MaxArcSteps steps.
+/// Replaces each corner with an arc, unless that has fewer than two steps, as with a negative step.
+/// A corner too tight for the radius shrinks it, for all later corners too. Throws ArgumentError
+/// for a step of 0 or NaN, or one so small that an int cannot count a corner's steps.
 std::vector<Vec2> SmoothLine(std::span<const Vec2> points, float radius, float smoothingStepAngle,
                              bool loop);
 

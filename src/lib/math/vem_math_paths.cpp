@@ -4,14 +4,11 @@
 #include "engine/core/errors.h"
 #include "engine/math/quaternion.h"
 
-#include <fmt/core.h>
-
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/spline.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace VemorLib::VemMath {
 namespace {
@@ -89,11 +86,10 @@ Arc FitArc(const Vec2& previous, const Vec2& corner, const Vec2& next, float& ra
 }
 
 void AddCorner(std::vector<Vec2>& line, const Vec2& corner, const Arc& arc, float stepAngle) {
-    const float steps = std::floor(std::abs(arc.sweep) / stepAngle);
-    if (steps > MaxArcSteps) {
-        throw ArgumentError(fmt::format(
-            "the smoothing step is so small that a corner would take more than {} steps",
-            MaxArcSteps));
+    constexpr float Uncountable = 0x1p31f; // the fewest steps that an int cannot count
+    const float steps = std::floor(std::abs(arc.sweep) / stepAngle); // negative for a negative step
+    if (steps >= Uncountable) {
+        throw ArgumentError("the smoothing step is too small to count a corner's steps");
     }
     if (steps >= 2.0f) {
         const int lastStep = static_cast<int>(steps);
@@ -189,8 +185,8 @@ Vec2 HermiteInterpolate(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Ve
 
 std::vector<Vec2> SmoothLine(std::span<const Vec2> points, float radius, float smoothingStepAngle,
                              bool loop) {
-    if (!(smoothingStepAngle > 0.0f)) {
-        throw ArgumentError("the smoothing step must be positive");
+    if (smoothingStepAngle == 0.0f || std::isnan(smoothingStepAngle)) {
+        throw ArgumentError("the smoothing step must be a number other than 0");
     }
     const int count = Count(points);
     std::vector<Vec2> line;

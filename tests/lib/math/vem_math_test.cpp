@@ -3,6 +3,7 @@
 #include "engine/core/errors.h"
 #include "support/math_matchers.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace VemorLib::VemMath {
@@ -206,11 +207,15 @@ TEST(VemMath, SmoothLineKeepsDegenerateCornersSharp) {
     EXPECT_THROW(SmoothLine(Square, 1, 0, false), ArgumentError);
 }
 
-TEST(VemMath, SmoothLineRefusesAStepThatWouldNeverEnd) {
+TEST(VemMath, SmoothLineRefusesOnlyAStepItCannotCount) {
     const Points bend{{0, 0}, {0, 4}, {4, 4}};
-    EXPECT_THAT(SmoothLine(bend, 1, 0.001f, false), testing::SizeIs(testing::Gt(80'000)));
-    for (const float step : {0.0001f, 1e-30f}) {
-        EXPECT_THROW(SmoothLine(bend, 1, step, false), ArgumentError);
+    // A right angle in 900,000 steps, between the two ends.
+    EXPECT_THAT(SmoothLine(bend, 1, 0.0001f, false), testing::SizeIs(1 + 900'001 + 1));
+    for (const float step : {-1.0f, -1e-30f, INFINITY}) {
+        EXPECT_EQ(SmoothLine(bend, 1, step, false), bend) << step;
+    }
+    for (const float step : {0.0f, -0.0f, NAN, 1e-8f, 1e-30f, FLT_TRUE_MIN}) {
+        EXPECT_THROW(SmoothLine(bend, 1, step, false), ArgumentError) << step;
     }
 }
 
