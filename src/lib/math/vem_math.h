@@ -87,6 +87,7 @@ std::vector<Vec3> ShapeCircle(const Vec3& center, float radius, int nPoints);
 /// Clockwise from the top left.
 std::vector<Vec2> ShapeRect(const Vec2& center, const Vec2& size);
 
+/// Throws IndexError for an empty loop.
 float GetLineLength(std::span<const Vec2> points, bool loop);
 
 /// Moves a cursor, a corner and the distance past it, round the closed loop of `points`. Throws
@@ -104,7 +105,8 @@ Vec2 HermiteInterpolate(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Ve
 
 /// Replaces each corner with an arc, unless that has fewer than two steps, as with a negative step.
 /// A corner too tight for the radius shrinks it, for all later corners too. Throws ArgumentError
-/// for a step of 0 or NaN, or one so small that an int cannot count a corner's steps.
+/// for a step of 0 or NaN, or one so small that an int cannot count a corner's steps, and
+/// IndexError for an empty open line.
 std::vector<Vec2> SmoothLine(std::span<const Vec2> points, float radius, float smoothingStepAngle,
                              bool loop);
 

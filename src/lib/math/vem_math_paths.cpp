@@ -133,7 +133,11 @@ float GetLineLength(std::span<const Vec2> points, bool loop) {
     for (std::size_t i = 1; i < points.size(); ++i) {
         length += glm::distance(points[i - 1], points[i]);
     }
-    return loop && !points.empty() ? length + glm::distance(points.front(), points.back()) : length;
+    if (!loop) {
+        return length;
+    }
+    const Vec2& first = At(points, 0); // before the last, which an empty list lacks
+    return length + glm::distance(first, points.back());
 }
 
 void NextPoint(std::span<const Vec2> points, int& currentIdx, float& currentDis, float movement) {
@@ -187,6 +191,9 @@ std::vector<Vec2> SmoothLine(std::span<const Vec2> points, float radius, float s
                              bool loop) {
     if (smoothingStepAngle == 0.0f || std::isnan(smoothingStepAngle)) {
         throw ArgumentError("the smoothing step must be a number other than 0");
+    }
+    if (!loop && points.empty()) {
+        ThrowIndexError(0, 0); // an open line begins with its first point
     }
     const int count = Count(points);
     std::vector<Vec2> line;

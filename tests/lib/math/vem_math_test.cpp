@@ -127,6 +127,8 @@ TEST(VemMath, ShapesAndCurves) {
     EXPECT_THROW(ShapeCircle(Vec2{}, 1, -1), ArgumentError);
     EXPECT_EQ(GetLineLength(Square, false), 12);
     EXPECT_EQ(GetLineLength(Square, true), 16);
+    EXPECT_EQ(GetLineLength({}, false), 0);
+    EXPECT_THROW(GetLineLength({}, true), IndexError);
     // The slopes are (0.5, 1.5) and (1.5, -0.5).
     EXPECT_THAT(HermiteInterpolate(Square[0], Square[1], Square[2], Square[3], 0.5f, 0.5f, 0.5f),
                 IsNear(Vec2(2 - 1 / 8.f, 4 + 2 / 8.f)));
@@ -205,6 +207,8 @@ TEST(VemMath, SmoothLineKeepsDegenerateCornersSharp) {
     EXPECT_EQ(SmoothLine(turnBack, 1, 10, false), turnBack);
     EXPECT_EQ(SmoothLine(Points{{0, 0}, {1, 1}, {1, 1}, {3, 3}}, 1, 10, false), straight);
     EXPECT_THROW(SmoothLine(Square, 1, 0, false), ArgumentError);
+    EXPECT_THROW(SmoothLine({}, 1, 10, false), IndexError);
+    EXPECT_THAT(SmoothLine({}, 1, 10, true), testing::IsEmpty());
 }
 
 TEST(VemMath, SmoothLineRefusesOnlyAStepItCannotCount) {
