@@ -66,6 +66,9 @@ TEST(VemMath, Triangles) {
     }
     EXPECT_TRUE(AreColinear({1, 2}, {2, 4}, {4, 8}));
     EXPECT_FALSE(AreColinear(a, b, c));
+    // On one line, but the sum of the products rounds away from 0; taken from the first point, the
+    // cross product of the two edges would not.
+    EXPECT_FALSE(AreColinear({8283, 10812}, {7653, 11190}, {16473, 5898}));
 
     EXPECT_EQ(Barycentric({2, 0.5f, 0}, {}, {b, 0}, {c, 0}), Vec3(0.5f, 0.125f, 0.375f));
     EXPECT_EQ(Barycentric({}, {}, {1, 1, 0}, {2, 2, 0}), Vec3(-1.0f));
