@@ -140,7 +140,8 @@ bool InsideTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& p) 
 
 bool AreColinear(const Vec2& p1, const Vec2& p2, const Vec2& p3) {
     constexpr float Tolerance = 0.0001f; // of twice the triangle's area
-    return std::abs(Cross(p2 - p1, p3 - p1)) < Tolerance;
+    // Summed in this order, as rounding decides near-collinear triples.
+    return std::abs((p3.y - p1.y) * p2.x + (p2.y - p3.y) * p1.x + (p1.y - p2.y) * p3.x) < Tolerance;
 }
 
 bool IsPathClockwise(std::span<const Vec2> path) {

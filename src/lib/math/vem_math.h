@@ -87,6 +87,7 @@ std::vector<Vec3> ShapeCircle(const Vec3& center, float radius, int nPoints);
 /// Clockwise from the top left.
 std::vector<Vec2> ShapeRect(const Vec2& center, const Vec2& size);
 
+/// Throws IndexError for an empty loop.
 float GetLineLength(std::span<const Vec2> points, bool loop);
 
 /// Moves a cursor, a corner and the distance past it, round the closed loop of `points`. Throws
@@ -94,7 +95,7 @@ float GetLineLength(std::span<const Vec2> points, bool loop);
 void NextPoint(std::span<const Vec2> points, int& currentIdx, float& currentDis, float movement);
 
 /// Appends evenly spaced points of an open path, and its two ends. Throws ArgumentError for a
-/// spacing too small to make headway.
+/// spacing that is not positive and finite, or too small to make headway along some segment.
 void SamplePath(std::span<const Vec2> points, std::vector<Vec2>& result,
                 float distanceBetweenPoints);
 
@@ -102,12 +103,10 @@ void SamplePath(std::span<const Vec2> points, std::vector<Vec2>& result,
 Vec2 HermiteInterpolate(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3, float t,
                         float tension, float bias);
 
-/// The most steps that SmoothLine takes round one corner, which bounds its work and its points.
-inline constexpr int MaxArcSteps = 100'000;
-
-/// Replaces each corner with an arc, unless that has fewer than two steps. A corner too tight for
-/// the radius shrinks it, for all later corners too. Throws ArgumentError unless the step is
-/// positive, and when it would take a corner more than MaxArcSteps steps.
+/// Replaces each corner with an arc, unless that has fewer than two steps, as with a negative step.
+/// A corner too tight for the radius shrinks it, for all later corners too. Throws ArgumentError
+/// for a step of 0 or NaN, or one so small that an int cannot count a corner's steps, and
+/// IndexError for an empty open line.
 std::vector<Vec2> SmoothLine(std::span<const Vec2> points, float radius, float smoothingStepAngle,
                              bool loop);
 

@@ -4,13 +4,11 @@
 #include "engine/core/errors.h"
 #include "engine/math/quaternion.h"
 
-#include <fmt/core.h>
-
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/spline.hpp>
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
 namespace VemorLib::VemMath {
 namespace {
@@ -43,6 +41,15 @@ struct Cursor {
         return true;
     }
 };
+
+/// Whether a cursor that moves along an edge by `step` at a time gets past its end, rather than
+/// stalling where adding the step rounds back to where it was. Floats lie ever further apart along
+/// the way, and a tie rounds to the even one of two neighbours: the end and the float below it
+/// tell.
+bool CanStepPast(float edge, float step) {
+    const float below = std::nextafter(edge, 0.0f);
+    return edge + step != edge && below + step != below;
+}
 
 /// A piece of a circle.
 struct Arc {
@@ -79,11 +86,10 @@ Arc FitArc(const Vec2& previous, const Vec2& corner, const Vec2& next, float& ra
 }
 
 void AddCorner(std::vector<Vec2>& line, const Vec2& corner, const Arc& arc, float stepAngle) {
-    const float steps = std::floor(std::abs(arc.sweep) / stepAngle);
-    if (steps > MaxArcSteps) {
-        throw ArgumentError(fmt::format(
-            "the smoothing step is so small that a corner would take more than {} steps",
-            MaxArcSteps));
+    constexpr float Uncountable = 0x1p31f; // the fewest steps that an int cannot count
+    const float steps = std::floor(std::abs(arc.sweep) / stepAngle); // negative for a negative step
+    if (steps >= Uncountable) {
+        throw ArgumentError("the smoothing step is too small to count a corner's steps");
     }
     if (steps >= 2.0f) {
         const int lastStep = static_cast<int>(steps);
@@ -127,7 +133,11 @@ float GetLineLength(std::span<const Vec2> points, bool loop) {
     for (std::size_t i = 1; i < points.size(); ++i) {
         length += glm::distance(points[i - 1], points[i]);
     }
-    return loop && !points.empty() ? length + glm::distance(points.front(), points.back()) : length;
+    if (!loop) {
+        return length;
+    }
+    const Vec2& first = At(points, 0); // before the last, which an empty list lacks
+    return length + glm::distance(first, points.back());
 }
 
 void NextPoint(std::span<const Vec2> points, int& currentIdx, float& currentDis, float movement) {
@@ -147,9 +157,13 @@ void NextPoint(std::span<const Vec2> points, int& currentIdx, float& currentDis,
 
 void SamplePath(std::span<const Vec2> points, std::vector<Vec2>& result,
                 float distanceBetweenPoints) {
-    const float resolution = GetLineLength(points, false) * std::numeric_limits<float>::epsilon();
-    if (!(distanceBetweenPoints > resolution)) {
-        throw ArgumentError("the spacing is too small to make headway along the path");
+    if (!(distanceBetweenPoints > 0.0f && std::isfinite(distanceBetweenPoints))) {
+        throw ArgumentError("the spacing must be positive and finite");
+    }
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (!CanStepPast(glm::distance(points[i - 1], points[i]), distanceBetweenPoints)) {
+            throw ArgumentError("the spacing is too small to make headway along the path");
+        }
     }
     result.push_back(At(points, 0));
     Cursor cursor{0, distanceBetweenPoints};
@@ -175,8 +189,11 @@ Vec2 HermiteInterpolate(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Ve
 
 std::vector<Vec2> SmoothLine(std::span<const Vec2> points, float radius, float smoothingStepAngle,
                              bool loop) {
-    if (!(smoothingStepAngle > 0.0f)) {
-        throw ArgumentError("the smoothing step must be positive");
+    if (smoothingStepAngle == 0.0f || std::isnan(smoothingStepAngle)) {
+        throw ArgumentError("the smoothing step must be a number other than 0");
+    }
+    if (!loop && points.empty()) {
+        ThrowIndexError(0, 0); // an open line begins with its first point
     }
     const int count = Count(points);
     std::vector<Vec2> line;

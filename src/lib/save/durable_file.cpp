@@ -3,11 +3,13 @@
 #include <fmt/core.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <system_error>
 
 namespace VemorLib::DataManagement::DurableFile {
@@ -27,9 +29,50 @@ void Check(bool succeeded) {
     }
 }
 
+/// Its only error refuses a pipe, a device, a folder or anything else that is not a regular file.
+class FileKindCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file kind"; }
+    std::string message(int) const override { return "Not a regular file"; }
+};
+
+// Opening never waits, as it would on a pipe for the other end, and never makes a terminal the
+// process's own.
+constexpr int OpenFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+/// Takes over the descriptor, which is closed on failure too.
+OpenFile Adopt(int descriptor, const char* mode) {
+    OpenFile stream(fdopen(descriptor, mode));
+    if (!stream) {
+        const int failure = errno;
+        close(descriptor);
+        throw std::system_error(failure, std::generic_category());
+    }
+    return stream;
+}
+
+void CheckRegular(const struct stat& status) {
+    static const FileKindCategory category;
+    if (!S_ISREG(status.st_mode)) {
+        throw std::system_error(1, category);
+    }
+}
+
+/// A missing file may be made, but nothing but a regular file is replaced. The check follows links
+/// as Read does.
+void CheckReplaceable(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        Check(errno == ENOENT || errno == ENOTDIR);
+        return;
+    }
+    CheckRegular(status);
+}
+
 void WriteToDisk(const fs::path& file, std::string_view bytes) {
-    OpenFile out(std::fopen(file.c_str(), "wb"));
-    Check(out != nullptr);
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | OpenFlags, 0666);
+    Check(descriptor >= 0);
+    OpenFile out = Adopt(descriptor, "wb");
     Check(std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size());
     Check(std::fflush(out.get()) == 0);
     Check(fsync(fileno(out.get())) == 0);
@@ -73,11 +116,15 @@ void TrySyncFolder(const fs::path& folder) {
 } // namespace
 
 std::optional<std::string> Read(const fs::path& file) {
-    const OpenFile in(std::fopen(file.c_str(), "rb"));
-    if (!in && (errno == ENOENT || errno == ENOTDIR)) {
+    const int descriptor = open(file.c_str(), O_RDONLY | OpenFlags);
+    if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) {
         return std::nullopt;
     }
-    Check(in != nullptr);
+    Check(descriptor >= 0);
+    const OpenFile in = Adopt(descriptor, "rb");
+    struct stat status {};
+    Check(fstat(descriptor, &status) == 0);
+    CheckRegular(status);
 
     std::string bytes;
     char chunk[BUFSIZ];
@@ -95,6 +142,7 @@ void Replace(const fs::path& file, std::string_view bytes) {
     const fs::path folder = fs::absolute(file).parent_path();
     const fs::path draft = fs::path(file) += ".tmp";
     fs::create_directories(folder);
+    CheckReplaceable(file);
     try {
         WriteToDisk(draft, bytes);
         fs::rename(draft, file);

@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 
-/// Whole-file operations that never lose what a file held. Failures throw std::system_error.
+/// Whole-file operations that never lose what a file held. Failures throw std::system_error. A
+/// pipe, a device, a folder or anything else that is not a regular file is neither read nor
+/// replaced, and never waited on.
 namespace VemorLib::DataManagement::DurableFile {
 
-/// More than any file of ours holds. A longer file, or one without end such as a device, is
-/// refused with EFBIG rather than read into memory.
+/// More than any file of ours holds. A longer file is refused with EFBIG rather than read into
+/// memory.
 inline constexpr std::size_t MaxReadBytes = std::size_t{64} << 20;
 
 /// Nothing when there is no such file.

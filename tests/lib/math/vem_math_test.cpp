@@ -3,6 +3,9 @@
 #include "engine/core/errors.h"
 #include "support/math_matchers.h"
 
+#include <cfloat>
+#include <cmath>
+
 namespace VemorLib::VemMath {
 namespace {
 
@@ -63,6 +66,9 @@ TEST(VemMath, Triangles) {
     }
     EXPECT_TRUE(AreColinear({1, 2}, {2, 4}, {4, 8}));
     EXPECT_FALSE(AreColinear(a, b, c));
+    // On one line, but the sum of the products rounds away from 0; taken from the first point, the
+    // cross product of the two edges would not.
+    EXPECT_FALSE(AreColinear({8283, 10812}, {7653, 11190}, {16473, 5898}));
 
     EXPECT_EQ(Barycentric({2, 0.5f, 0}, {}, {b, 0}, {c, 0}), Vec3(0.5f, 0.125f, 0.375f));
     EXPECT_EQ(Barycentric({}, {}, {1, 1, 0}, {2, 2, 0}), Vec3(-1.0f));
@@ -124,6 +130,8 @@ TEST(VemMath, ShapesAndCurves) {
     EXPECT_THROW(ShapeCircle(Vec2{}, 1, -1), ArgumentError);
     EXPECT_EQ(GetLineLength(Square, false), 12);
     EXPECT_EQ(GetLineLength(Square, true), 16);
+    EXPECT_EQ(GetLineLength({}, false), 0);
+    EXPECT_THROW(GetLineLength({}, true), IndexError);
     // The slopes are (0.5, 1.5) and (1.5, -0.5).
     EXPECT_THAT(HermiteInterpolate(Square[0], Square[1], Square[2], Square[3], 0.5f, 0.5f, 0.5f),
                 IsNear(Vec2(2 - 1 / 8.f, 4 + 2 / 8.f)));
@@ -151,9 +159,32 @@ TEST(VemMath, SamplePathAlwaysEndsAtTheLastPoint) {
     EXPECT_EQ(sample(Square, 17), (Points{{0, 0}, {4, 0}}));
     EXPECT_EQ(sample({{0, 0}, {4, 0}, {0, 0}}, 3), (Points{{0, 0}, {3, 0}, {2, 0}, {0, 0}}));
     EXPECT_EQ(sample({{1, 1}}, 3), (Points{{1, 1}}));
-    for (const float spacing : {0.0f, -1.0f, 1e-20f, NAN}) {
+    for (const float spacing : {0.0f, -1.0f, 1e-20f, NAN, INFINITY}) {
         EXPECT_THROW(sample(Square, spacing), ArgumentError);
     }
+    // Steps of 1 stall at 2^24, where a sum rounds back to it, short of an end 2 beyond, though
+    // adding 1 to that end would round up.
+    for (const float end : {1e8f, 16'777'218.0f}) {
+        EXPECT_THROW(sample({{0, 0}, {end, 0}}, 1), ArgumentError) << end;
+    }
+}
+
+TEST(VemMath, SamplePathTakesAFineSpacingAlongALongPath) {
+    // 100,000 segments of about 100, so that the whole length times the float epsilon exceeds the
+    // spacing.
+    constexpr int Segments = 100'000;
+    constexpr float Width = 100;
+    Points zigzag;
+    for (int i = 0; i <= Segments; ++i) {
+        zigzag.emplace_back(i % 2 * Width, static_cast<float>(i));
+    }
+    const double length = Segments * std::hypot(double{Width}, 1.0);
+
+    Points result;
+    SamplePath(zigzag, result, 1);
+    EXPECT_NEAR(static_cast<double>(result.size()), std::floor(length) + 2, 2);
+    EXPECT_EQ(result.front(), zigzag.front());
+    EXPECT_EQ(result.back(), zigzag.back());
 }
 
 TEST(VemMath, SmoothLineRoundsCorners) {
@@ -179,13 +210,19 @@ TEST(VemMath, SmoothLineKeepsDegenerateCornersSharp) {
     EXPECT_EQ(SmoothLine(turnBack, 1, 10, false), turnBack);
     EXPECT_EQ(SmoothLine(Points{{0, 0}, {1, 1}, {1, 1}, {3, 3}}, 1, 10, false), straight);
     EXPECT_THROW(SmoothLine(Square, 1, 0, false), ArgumentError);
+    EXPECT_THROW(SmoothLine({}, 1, 10, false), IndexError);
+    EXPECT_THAT(SmoothLine({}, 1, 10, true), testing::IsEmpty());
 }
 
-TEST(VemMath, SmoothLineRefusesAStepThatWouldNeverEnd) {
+TEST(VemMath, SmoothLineRefusesOnlyAStepItCannotCount) {
     const Points bend{{0, 0}, {0, 4}, {4, 4}};
-    EXPECT_THAT(SmoothLine(bend, 1, 0.001f, false), testing::SizeIs(testing::Gt(80'000)));
-    for (const float step : {0.0001f, 1e-30f}) {
-        EXPECT_THROW(SmoothLine(bend, 1, step, false), ArgumentError);
+    // A right angle in 900,000 steps, between the two ends.
+    EXPECT_THAT(SmoothLine(bend, 1, 0.0001f, false), testing::SizeIs(1 + 900'001 + 1));
+    for (const float step : {-1.0f, -1e-30f, INFINITY}) {
+        EXPECT_EQ(SmoothLine(bend, 1, step, false), bend) << step;
+    }
+    for (const float step : {0.0f, -0.0f, NAN, 1e-8f, 1e-30f, FLT_TRUE_MIN}) {
+        EXPECT_THROW(SmoothLine(bend, 1, step, false), ArgumentError) << step;
     }
 }
 

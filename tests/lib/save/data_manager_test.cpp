@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <cfloat>
 #include <climits>
 #include <csignal>
+#include <functional>
 
 namespace VemorLib::DataManagement::DataManager {
 namespace {
@@ -48,6 +50,18 @@ public:
 private:
     rlimit original{};
     void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// While it lives, a test that hangs is killed, and so fails rather than stalls the run.
+class HangGuard {
+public:
+    explicit HangGuard(unsigned seconds) {
+        std::signal(SIGALRM, SIG_DFL);
+        alarm(seconds);
+    }
+    ~HangGuard() { alarm(0); }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
 };
 
 class SaveStore : public Test {
@@ -221,12 +235,47 @@ TEST_F(SaveStore, AFileThatCannotBeOpenedIsNeverOverwritten) {
     EXPECT_TRUE(SaveLevel(6));
 }
 
-TEST_F(SaveStore, AFileWithoutEndIsRefusedAndNeverOverwritten) {
-    fs::create_symlink("/dev/zero", file);
+TEST_F(SaveStore, AFileTooLongIsRefusedAndNeverOverwritten) {
+    folder.Write(file, "");
+    fs::resize_file(file, DurableFile::MaxReadBytes + 1); // sparse, so quickly made
     EXPECT_EQ(LevelAfterRestart(), 0);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("File too large")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("vemor.data: File too large")));
     ExpectFailedSave("it did not load");
-    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(fs::file_size(file), DurableFile::MaxReadBytes + 1);
+}
+
+TEST_F(SaveStore, WhatIsNotARegularFileIsNeitherWaitedOnNorReplaced) {
+    const HangGuard guard(10); // seconds; opening a pipe may wait for its other end for ever
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        fs::file_type type;
+    } cases[] = {
+        {"pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"device", [&] { fs::create_symlink("/dev/zero", file); }, fs::file_type::character},
+        {"folder", [&] { fs::create_directory(file); }, fs::file_type::directory},
+    };
+    for (const auto& [name, make, type] : cases) {
+        SCOPED_TRACE(name);
+        make();
+        EXPECT_EQ(LevelAfterRestart(), 0);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("vemor.data: Not a regular file")));
+        ExpectFailedSave("it did not load");
+        EXPECT_EQ(fs::status(file).type(), type);
+        fs::remove(file);
+    }
+
+    EXPECT_EQ(LevelAfterRestart(), 0);        // with no file, which a save may make
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); // made after the store loaded
+    ExpectFailedSave("Not a regular file");
+    EXPECT_TRUE(fs::is_fifo(file));
+    fs::remove(file);
+
+    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0); // no one reads it
+    ExpectFailedSave("No such device or address");
+    EXPECT_FALSE(fs::exists(draft));
+    EXPECT_TRUE(SaveLevel(7));
+    EXPECT_EQ(LevelAfterRestart(), 7);
 }
 
 TEST_F(SaveStore, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
@@ -253,7 +302,7 @@ TEST_F(SaveStore, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
         ExpectFailedSave("Input/output error");
     }
 
-    folder.Write("full/kept", "old"); // renaming onto a folder fails
+    folder.Write("full/kept", "old"); // a folder is not replaced
     EXPECT_THROW(DurableFile::Replace(folder.Path() / "full", "new"), std::system_error);
     EXPECT_EQ(folder.Read("full/kept"), "old");
     EXPECT_FALSE(fs::exists(folder.Path() / "full.tmp"));
