@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelPlayTest,
                          LevelAndWindowName);
 INSTANTIATE_TEST_SUITE_P(TallAndWide, LevelPlayTest,
                          testing::Combine(testing::Range(0, DesignedLevels),
-                                          testing::Values(Phone921, Landscape169)),
+                                          testing::Values(Phone921, Landscape169, Landscape219)),
                          LevelAndWindowName);
 
 using LevelIdleTest = ShippedLevelTest;
