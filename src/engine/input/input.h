@@ -27,6 +27,8 @@ public:
 
     bool PointerWentDown() const { return pointer.wentDown; }
     bool IsPointerHeld() const { return pointer.held; }
+    /// As the frame began, before its events.
+    bool WasPointerHeld() const { return pointer.heldBefore; }
     /// Also when the press was cancelled.
     bool PointerWentUp() const { return pointer.wentUp; }
     Vec2 PointerPosition() const { return pointerPosition; }
@@ -42,10 +44,14 @@ public:
 private:
     struct Switch {
         bool held = false;
+        bool heldBefore = false;
         bool wentDown = false;
         bool wentUp = false;
 
-        void BeginFrame() { wentDown = wentUp = false; }
+        void BeginFrame() {
+            heldBefore = held;
+            wentDown = wentUp = false;
+        }
         void Set(bool down);
     };
 

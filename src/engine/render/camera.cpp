@@ -103,7 +103,7 @@ void Camera::OnValidate() {
         throw ArgumentError("fieldOfView must be above 0 and at most 179");
     }
     if (!(narrowestAspect >= 0.0f && std::isfinite(narrowestAspect))) {
-        throw ArgumentError("narrowestAspect must be 0 or more");
+        throw ArgumentError("narrowestAspect must be a finite number, 0 or more");
     }
     if (!(nearClip > 0.0f && nearClip < farClip)) {
         throw ArgumentError("nearClip must lie between 0 and farClip");

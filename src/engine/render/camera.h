@@ -39,8 +39,8 @@ public:
 
     float fieldOfView = 60.0f; // degrees from the bottom of the screen to the top
     /// Width over height. A screen narrower than this keeps the width of view that this shape
-    /// has and sees more above and below, so that what is framed comes no smaller and no further
-    /// off on a tall phone. Zero holds `fieldOfView` on every screen.
+    /// has, and so sees more than `fieldOfView` above and below: what is framed comes no smaller
+    /// and no further off on a tall phone. Zero holds `fieldOfView` on every screen.
     float narrowestAspect = 0.0f;
     float nearClip = 0.3f;
     float farClip = 1000.0f;

@@ -8,7 +8,8 @@
 namespace VemorGame::Components {
 
 /// The pointer in this frame. A press and a release within one frame show as the release alone;
-/// a release and a press, as the release and then, in the next frame, the press.
+/// a release and a press, as the release and then, in the next frame, the press. A window gives at
+/// most one press or release a frame, but a touch screen or a script may give more.
 struct RawInputComp {
     bool isFingerDown = false;
     bool isFingerDownThisFrame = false;
@@ -21,7 +22,7 @@ struct RawInputComp {
     bool isFingerDownThisFrameNoUI = false;
     bool isFingerUpThisFrameNoUI = false;
 
-    std::uint32_t pressCount = 0; // so far, taps included; tells one press from the next
+    std::uint32_t pressCount = 0; // those shown so far, taps included; tells one from the next
     /// A press that followed a release within the last frame. That frame showed the release
     /// alone, where it happened; this one shows the press.
     bool isPressHeldOver = false;

@@ -24,8 +24,8 @@ constexpr float SampleSpacing = 0.3f;
 constexpr int MinDrawnPoints = 3;
 
 /// None for a pointer at or above the horizon, whose point would be behind the eye or not a
-/// number, and for one beyond the far clip, where nothing is drawn to aim at: a pointer dragged
-/// far out of the window can come near the horizon.
+/// number, and for one farther off than the far clip, where nothing is drawn to aim at: a pointer
+/// dragged far out of the window can come near the horizon.
 std::optional<Vec3> GroundPoint(const Ray& pointer) {
     const Vec3 point = Vec3Math::RayToPointAtY(pointer, 0.0f);
     const float distance = glm::dot(point - pointer.origin, Normalized(pointer.direction));

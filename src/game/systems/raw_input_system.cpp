@@ -4,42 +4,56 @@
 #include "engine/input/input.h"
 #include "lib/input/vem_input.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace VemorGame::Systems {
 namespace {
 
-/// Where the pointer was let go of last in this frame.
-Vec2 ReleasePosition(const Input& input) {
-    const auto events = input.PointerEvents();
-    const auto release =
-        std::ranges::find_if(events.rbegin(), events.rend(), [](const auto& event) {
-            return event.action == PointerEvent::Action::Up ||
-                   event.action == PointerEvent::Action::Cancel;
-        });
-    return release == events.rend() ? input.PointerPosition() : release->position;
+/// What the pointer did in this frame, told by its events in order. The first release of the
+/// frame ends what is shown of it: a tap after that goes unseen, and a press still held at the end
+/// is shown in the next frame, so that the release is seen where it happened.
+struct PointerStory {
+    bool wentDown = false;
+    bool wentUp = false;
+    bool holdsOver = false; // a press after the release
+    Vec2 position{};        // where it was let go of, or else where it is
+};
+
+PointerStory Tell(const Input& input, bool pressHeldOver) {
+    PointerStory story{.wentDown = pressHeldOver, .position = input.PointerPosition()};
+    bool held = input.WasPointerHeld();
+    for (const PointerEvent& event : input.PointerEvents()) {
+        const bool isDown = event.action == PointerEvent::Action::Down;
+        if (event.action == PointerEvent::Action::Move || isDown == held) {
+            continue; // as the engine, which takes a press of a held pointer for none
+        }
+        held = isDown;
+        if (story.wentUp) {
+            story.holdsOver = isDown;
+        } else if (isDown) {
+            story.wentDown = true;
+        } else {
+            story.wentUp = true;
+            story.position = event.position;
+        }
+    }
+    return story;
 }
 
 void Refresh(RawInputComp& raw, const Input& input) {
-    const bool wentUp = input.PointerWentUp();
-    const bool releaseThenPress = wentUp && input.PointerWentDown() && input.IsPointerHeld();
-    const bool wentDown = std::exchange(raw.isPressHeldOver, releaseThenPress) ||
-                          (input.PointerWentDown() && !releaseThenPress);
+    const PointerStory story = Tell(input, raw.isPressHeldOver);
+    raw.isPressHeldOver = story.holdsOver;
 
     raw.isOnUI = RawInputSystem::CheckOnUI();
-    raw.mouseScreenPos =
-        Vec3(releaseThenPress ? ReleasePosition(input) : input.PointerPosition(), 0.0f);
+    raw.mouseScreenPos = Vec3(story.position, 0.0f);
 
-    raw.isFingerDown = input.IsPointerHeld() && !wentUp;
-    raw.isFingerDownThisFrame = wentDown && !wentUp;
-    raw.isFingerUpThisFrame = wentUp;
-    raw.pressCount += wentDown ? 1 : 0;
+    raw.isFingerDown = input.IsPointerHeld() && !story.wentUp;
+    raw.isFingerDownThisFrame = story.wentDown && !story.wentUp;
+    raw.isFingerUpThisFrame = story.wentUp;
+    raw.pressCount += story.wentDown ? 1 : 0;
 
-    raw.isFingerDownThisFrameNoUI = wentDown && !raw.isOnUI;
+    raw.isFingerDownThisFrameNoUI = story.wentDown && !raw.isOnUI;
     const bool pressedOffUI = raw.isFingerDownNoUI || raw.isFingerDownThisFrameNoUI;
-    raw.isFingerDownNoUI = pressedOffUI && !wentUp;
-    raw.isFingerUpThisFrameNoUI = pressedOffUI && wentUp;
+    raw.isFingerDownNoUI = pressedOffUI && !story.wentUp;
+    raw.isFingerUpThisFrameNoUI = pressedOffUI && story.wentUp;
 }
 
 } // namespace

@@ -22,7 +22,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <optional>
 
 namespace VemorGame {
 namespace {
@@ -246,19 +245,6 @@ protected:
     /// The middle of what can be seen of it, in pixels.
     static Vec2 VisibleMiddle(Entity piece) { return ScreenBounds(ViewOf(piece)).center; }
 
-    /// Whichever tower a press there would start from, with the game's own cast.
-    static std::optional<Entity> TowerUnder(Vec2 pointer) {
-        constexpr float FingerRadius = 0.25f;
-        constexpr float FingerReach = 100.0f;
-        const auto hit = Physics::Current().SphereCast(
-            Camera::Main()->ScreenPointToRay(pointer), FingerRadius, FingerReach,
-            Layers::Current().Mask({PhysicsLayers::HumanGenerator}));
-        if (!hit) {
-            return std::nullopt;
-        }
-        return hit->collider->Owner().GetComponentInParent<GameObjectEntity>()->entity;
-    }
-
     /// Presses at one point, drags on the screen to the other and lets go there.
     void Drag(Vec2 from, Vec2 to) {
         constexpr int Moves = 12;
@@ -280,22 +266,18 @@ protected:
     }
 };
 
-TEST_P(LevelReachTest, EveryTowerCanBePressedAndReachedFromAnOwnOne) {
+// The release finds its tower with the same cast as the press, so every tower is shown to be
+// within a finger's reach at the middle of what can be seen of it.
+TEST_P(LevelReachTest, ADragFromAnOwnTowerReachesEveryOtherAtItsVisibleMiddle) {
     RunSeconds(0.5f); // for the curtain to lift
     const std::vector<Entity> towers = EntitiesWith<HumanGeneratorComp>();
-    for (Entity tower : towers) {
-        SCOPED_TRACE(fmt::format("tower at {}, {}", TransformOf(tower).Position().x,
-                                 TransformOf(tower).Position().z));
-        EXPECT_EQ(TowerUnder(VisibleMiddle(tower)), tower);
-    }
-
     const Entity home = *std::ranges::find_if(towers, [](Entity tower) {
         return tower.GetComponent<HumanGeneratorComp>().type == Side::Player;
     });
     for (Entity tower : towers) {
         if (tower != home) {
-            SCOPED_TRACE(fmt::format("to {}, {}", TransformOf(tower).Position().x,
-                                     TransformOf(tower).Position().z));
+            const Vec3 place = TransformOf(tower).Position();
+            SCOPED_TRACE(fmt::format("to the tower at {}, {}", place.x, place.z));
             Drag(VisibleMiddle(home), VisibleMiddle(tower));
             EXPECT_TRUE(HasBridge(home, tower));
         }

@@ -136,12 +136,27 @@ TEST_F(DrawingTest, AReleaseAndAPressInOneFrameBuildTheBridgeAndStartTheNext) {
     DragTo({5, 0});
     Release();
 
-    ASSERT_EQ(CountOf<BridgeComp>(), 2);
     const std::vector<Entity> bridges = EntitiesWith<BridgeComp>();
+    ASSERT_EQ(Count(bridges), 2);
     EXPECT_EQ(bridges[0].GetComponent<BridgeComp>().toGenerator,
               EntitiesWith<HumanGeneratorComp>()[1]);
     EXPECT_EQ(bridges[1].GetComponent<BridgeComp>().toGenerator,
               EntitiesWith<HumanGeneratorComp>()[2]);
+}
+
+TEST_F(DrawingTest, AReleaseAndATapInOneFrameBuildTheBridgeAlone) {
+    PressAt({0, -8});
+    DragTo({0, 8});
+    PointerUp(OnScreen({0, 8}));
+    PointerDown(OnScreen({5, 0}));
+    PointerUp(OnScreen({5, 0}));
+    RunFrames();
+    RunFrames();
+
+    const std::vector<Entity> bridges = EntitiesWith<BridgeComp>();
+    ASSERT_EQ(Count(bridges), 1);
+    EXPECT_EQ(bridges[0].GetComponent<BridgeComp>().toGenerator,
+              EntitiesWith<HumanGeneratorComp>()[1]);
 }
 
 using TallScreenDrawingTest = GameTest;
@@ -155,11 +170,13 @@ TEST_F(TallScreenDrawingTest, TheLineReachesThePointerAnywhereOverTheSeaInTheFra
     for (const float narrowestAspect : {camera.narrowestAspect, 0.0f}) {
         camera.narrowestAspect = narrowestAspect;
         RunFrames();
-        for (float x = -7; x <= 7; x += 3.5f) {
-            for (float z = -10; z <= 16; z += 2) {
+        for (float x = -8; x <= 8; x += 4) {
+            for (float z = -10; z <= 16; z += 2) { // nearer the tower, the pointer is on it
                 SCOPED_TRACE(fmt::format("at {}, {}, {}", x, z, narrowestAspect));
                 const Vec2 pointer = OnScreen({x, z});
-                ASSERT_TRUE(pointer.y < Screen::Current().Size().y);
+                const Vec2 screen = Screen::Current().Size();
+                ASSERT_TRUE(pointer.x >= 0 && pointer.x <= screen.x && pointer.y >= 0 &&
+                            pointer.y <= screen.y); // on screen, and so over the playing field
                 PressAt(Home);
                 PointerMove(pointer);
                 RunFrames();
