@@ -8,6 +8,8 @@ library_packages=(
     libtinygltf-dev libfreetype-dev libstb-dev nlohmann-json3-dev libcli11-dev libglm-dev libfmt-dev
 )
 test_library_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
+# Programs that the tests start: a display server for the test that opens a real window.
+test_program_packages=(xvfb)
 
 lint_packages=(clang-format python3)
 arm_packages=(g++-arm-linux-gnueabihf qemu-user)

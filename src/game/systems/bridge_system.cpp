@@ -6,6 +6,7 @@
 #include "game/components/path_follower_comp.h"
 #include "game/path/path_math.h"
 #include "game/shared/animation_mesh_generator.h"
+#include "lib/extensions/list_extensions.h"
 #include "tween/tween_extensions.h"
 
 namespace VemorGame::Systems {
@@ -133,7 +134,7 @@ void BridgeSystem::Grow(Entity entity, const BridgeComp& bridge, BridgeGenerator
 }
 
 void BridgeSystem::Arrive(Entity entity, BridgeComp bridge) {
-    const Vec3 end = bridge.path->points.back();
+    const Vec3 end = VemLast(bridge.path->points);
     Jolt(bridge.toGenerator, end);
     GameObjectEntity::CreateEntityPooled(*world, prefabReferences->bridgeHitEffectPrefab, end,
                                          NoRotation);

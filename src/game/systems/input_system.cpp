@@ -11,6 +11,7 @@
 #include "game/systems/bridge_system.h"
 #include "game/systems/effects.h"
 #include "lib/debug/vem_debug.h"
+#include "lib/extensions/list_extensions.h"
 #include "lib/math/vec3_math.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ void InputSystem::Drag(const Ray& pointer) {
 }
 
 void InputSystem::ExtendPath(const Vec3& target) {
-    Vec3 previous = inputPath.back();
+    Vec3 previous = VemLast(inputPath);
     const Vec3 step = target - previous;
     const float stepLength = glm::length(step);
     const int samples = std::max(2, static_cast<int>(stepLength / SampleSpacing));
@@ -178,8 +179,9 @@ std::optional<Entity> InputSystem::GeneratorUnder(const Ray& pointer) const {
 std::vector<Vec3> InputSystem::GetPath(Entity fromGenerator, Entity toGenerator) {
     const auto& from = fromGenerator.GetComponent<HumanGeneratorComp>();
     const auto& to = toGenerator.GetComponent<HumanGeneratorComp>();
-    inputPath.front() = from.PointTowards(inputPath.front(), from.radius);
-    inputPath.push_back(to.PointTowards(inputPath.back(), to.radius));
+    Vec3& start = At(inputPath, 0);
+    start = from.PointTowards(start, from.radius);
+    inputPath.push_back(to.PointTowards(VemLast(inputPath), to.radius));
     return PathMath::Resample(inputPath, BridgePath::PointSpacing);
 }
 

@@ -210,8 +210,10 @@ TEST_F(CrossingTest, OneGateAtATimeRisesStaysAndSinks) {
         EXPECT_EQ(PositionOf(sunk).y, -5);
     }
     EXPECT_TRUE(RunUntil([&] { return PositionOf(raised).y == -5; }, 1.2f));
+    // The sunk gate rejoins the hidden ones behind the gate that waited, which this seed draws.
+    Random::Seed(1);
     RunFrames(2);
-    EXPECT_EQ(CountOf<MultiplicationSystem::RevealComp>(), 1);
+    EXPECT_EQ(EntitiesWith<MultiplicationSystem::RevealComp>(), std::vector{sunk});
 }
 
 } // namespace
