@@ -162,9 +162,9 @@ TEST(VemMath, SamplePathAlwaysEndsAtTheLastPoint) {
     for (const float spacing : {0.0f, -1.0f, 1e-20f, NAN, INFINITY}) {
         EXPECT_THROW(sample(Square, spacing), ArgumentError);
     }
-    // Steps of 1 stall at 2^24, where a sum rounds back to it, short of an end 2 beyond, though
-    // adding 1 to that end would round up.
-    for (const float end : {1e8f, 16'777'218.0f}) {
+    // Steps of 1 stall at 2^24, where a sum rounds back to it: at an end there, or short of an end
+    // 2 beyond, though adding 1 to that end would round up.
+    for (const float end : {1e8f, 16'777'216.0f, 16'777'218.0f}) {
         EXPECT_THROW(sample({{0, 0}, {end, 0}}, 1), ArgumentError) << end;
     }
 }
