@@ -22,19 +22,34 @@ std::optional<DataManagement::Data> data;
 /// The file is there but did not load, so it may hold progress that the store lacks.
 bool fileIsUnread = false;
 
-DataManagement::Data ReadFile() {
+/// Nothing when the file is damaged and cannot be moved aside, so that it may hold progress that
+/// the store lacks.
+std::optional<DataManagement::Data> SetAside(const DamagedSaveError& damage) {
+    std::filesystem::path aside;
+    try {
+        aside = DurableFile::MoveAside(FilePath());
+    } catch (const std::system_error& failure) {
+        Log::Error(fmt::format("The save file {} is damaged ({}), and cannot be moved aside: {}. "
+                               "The game goes on, but saves nothing over it.",
+                               FilePath().string(), damage.what(), failure.code().message()));
+        return std::nullopt;
+    }
+    Log::Warning(fmt::format("The save file is damaged ({}). It is kept as {}, and the game starts "
+                             "afresh.",
+                             damage.what(), aside.string()));
+    return DataManagement::Data{};
+}
+
+/// Nothing when the file is there but holds what the store did not take.
+std::optional<DataManagement::Data> ReadFile() {
     if (!DataFolder::Missing().empty()) {
-        return {};
+        return DataManagement::Data{};
     }
     const std::optional<std::string> bytes = DurableFile::Read(FilePath());
     try {
         return bytes ? SaveFormat::Decode(*bytes) : DataManagement::Data{};
     } catch (const DamagedSaveError& damage) {
-        const std::filesystem::path aside = DurableFile::MoveAside(FilePath());
-        Log::Warning(fmt::format("The save file is damaged ({}). It is kept as {}, and the game "
-                                 "starts afresh.",
-                                 damage.what(), aside.string()));
-        return {};
+        return SetAside(damage);
     }
 }
 
@@ -58,8 +73,9 @@ void Load() {
         return;
     }
     try {
-        data = ReadFile();
-        fileIsUnread = false;
+        std::optional<DataManagement::Data> read = ReadFile();
+        fileIsUnread = !read;
+        data = read ? std::move(*read) : DataManagement::Data{};
     } catch (const std::system_error& failure) {
         LogFailure("load", failure.code().message());
         data.emplace();

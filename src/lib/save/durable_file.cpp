@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,14 +70,107 @@ void CheckReplaceable(const fs::path& file) {
     CheckRegular(status);
 }
 
-void WriteToDisk(const fs::path& file, std::string_view bytes) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | OpenFlags, 0666);
-    Check(descriptor >= 0);
-    OpenFile out = Adopt(descriptor, "wb");
-    Check(std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size());
-    Check(std::fflush(out.get()) == 0);
-    Check(fsync(fileno(out.get())) == 0);
-    Check(std::fclose(out.release()) == 0); // some disks report a failed write only now
+/// So many drafts of one file at once mean that something else makes them.
+constexpr int MostDraftsAtOnce = 100;
+
+bool IsSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// Whether the name still leads to the open file, rather than to nothing or to another file.
+bool StillNames(int descriptor, const fs::path& name) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && lstat(name.c_str(), &named) == 0 &&
+           IsSameFile(opened, named);
+}
+
+/// A file of this process's own beside the one it is to replace. It is locked for as long as it
+/// lives, which tells it from a draft that a killed run left behind. Unless it has been renamed,
+/// it is removed at its end.
+class Draft {
+public:
+    explicit Draft(const fs::path& file) {
+        for (int number = 1; number <= MostDraftsAtOnce; ++number) {
+            path = fs::path(file) += fmt::format(".tmp-{}-{}", getpid(), number);
+            // Made afresh: a link or a file already there is never followed nor opened.
+            lock = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | OpenFlags, 0666);
+            if (lock < 0) {
+                Check(errno == EEXIST);
+                continue;
+            }
+            // Waits out a sweep that found the draft unlocked in the moment after it was made, and
+            // then tries another name if the sweep removed it. Without locks, nothing is swept.
+            flock(lock, LOCK_EX);
+            if (StillNames(lock, path)) {
+                return;
+            }
+            close(lock);
+        }
+        throw std::system_error(EEXIST, std::generic_category());
+    }
+    ~Draft() {
+        if (!isRenamed) {
+            unlink(path.c_str());
+        }
+        close(lock);
+    }
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+
+    void Write(std::string_view bytes) const {
+        // The stream has a descriptor of its own, so that closing it leaves the draft locked.
+        const int descriptor = dup(lock);
+        Check(descriptor >= 0);
+        OpenFile out = Adopt(descriptor, "wb");
+        Check(std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size());
+        Check(std::fflush(out.get()) == 0);
+        Check(fsync(fileno(out.get())) == 0);
+        Check(std::fclose(out.release()) == 0); // some disks report a failed write only now
+    }
+
+    void RenameTo(const fs::path& file) {
+        fs::rename(path, file);
+        isRenamed = true;
+    }
+
+private:
+    fs::path path;
+    int lock = -1;
+    bool isRenamed = false;
+};
+
+/// Removes the draft if it is a file that no one holds locked.
+void RemoveIfAbandoned(const fs::path& draft) {
+    struct stat named {};
+    if (lstat(draft.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) {
+        return; // not ours: a link, a pipe or a device is never opened
+    }
+    const int descriptor = open(draft.c_str(), O_RDONLY | O_NOFOLLOW | OpenFlags);
+    if (descriptor < 0) {
+        return;
+    }
+    // Once locked, the name may lead elsewhere: a draft that was renamed in the meantime has
+    // ended its writer's lock, and is the replaced file now.
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && StillNames(descriptor, draft)) {
+        unlink(draft.c_str());
+    }
+    close(descriptor);
+}
+
+/// A run killed while replacing the file leaves its draft behind, and the next replacement removes
+/// it. Drafts of other runs, which are still being written, are left alone. Whatever fails here,
+/// the file has been replaced.
+void RemoveAbandonedDrafts(const fs::path& folder, const fs::path& file) {
+    const std::string draftName = file.filename().string() + ".tmp";
+    std::error_code failure;
+    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        const std::string name = entry->path().filename().string();
+        if (name == draftName || name.starts_with(draftName + "-")) {
+            RemoveIfAbandoned(entry->path());
+        }
+    }
 }
 
 /// The fallback of RenameUnlessTaken: a link, too, is made only under a free name.
@@ -140,17 +234,15 @@ std::optional<std::string> Read(const fs::path& file) {
 
 void Replace(const fs::path& file, std::string_view bytes) {
     const fs::path folder = fs::absolute(file).parent_path();
-    const fs::path draft = fs::path(file) += ".tmp";
     fs::create_directories(folder);
     CheckReplaceable(file);
-    try {
-        WriteToDisk(draft, bytes);
-        fs::rename(draft, file);
-    } catch (const std::system_error&) {
-        unlink(draft.c_str());
-        throw;
+    {
+        Draft draft(file);
+        draft.Write(bytes);
+        draft.RenameTo(file);
     }
     TrySyncFolder(folder);
+    RemoveAbandonedDrafts(folder, file);
 }
 
 fs::path MoveAside(const fs::path& file) {

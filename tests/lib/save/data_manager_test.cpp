@@ -4,11 +4,13 @@
 #include "engine/device/data_folder.h"
 #include "engine/math/random.h"
 #include "faulty_disk.h"
+#include "lib/save/damaged_save_error.h"
 #include "lib/save/durable_file.h"
 #include "lib/save/save_format.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
@@ -32,6 +34,16 @@ using namespace testing;
 /// A line as the log writes it.
 Matcher<const std::string&> Logged(const std::string& line) {
     return Eq(Engine::Shortened(line, Engine::Log::MaxLineLength));
+}
+
+/// What the store says of a file that holds these bytes.
+std::string DamageOf(const std::string& bytes) {
+    try {
+        SaveFormat::Decode(bytes);
+    } catch (const DamagedSaveError& damage) {
+        return damage.what();
+    }
+    return "";
 }
 
 /// While it lives, a write stops short as on a disk that fills up.
@@ -93,10 +105,26 @@ protected:
         EXPECT_EQ(GetInt("level", 0), 2);
     }
 
+    /// The name that this process gives its draft when the numbers below it are taken.
+    fs::path DraftPath(int number) const {
+        return folder.Path() / fmt::format("vemor.data.tmp-{}-{}", getpid(), number);
+    }
+
+    /// The names of the drafts in the folder, of this process and of any other.
+    std::vector<std::string> Drafts() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            if (std::string name = entry.path().filename().string();
+                name.starts_with("vemor.data.tmp")) {
+                names.push_back(std::move(name));
+            }
+        }
+        return names;
+    }
+
     Testing::LogCapture log;
     Testing::TempFolder folder;
     const fs::path file = folder.Path() / "vemor.data";
-    const fs::path draft = folder.Path() / "vemor.data.tmp";
 };
 
 TEST_F(SaveStore, KeepsDefaultsAndTheOrderOfKeysAndWritesOnlyOnSave) {
@@ -217,8 +245,10 @@ TEST_F(SaveStore, ADamagedFileThatCannotBeMovedAsideIsLeftAlone) {
 
     EXPECT_EQ(LevelAfterRestart(), 0);
     EXPECT_THAT(log.TakeErrors(),
-                ElementsAre(Logged("Cannot load the save file " + FilePath().string() +
-                                   ": File name too long")));
+                ElementsAre(Logged(fmt::format("The save file {} is damaged ({}), and cannot be "
+                                               "moved aside: File name too long. The game goes "
+                                               "on, but saves nothing over it.",
+                                               FilePath().string(), DamageOf("damaged")))));
     EXPECT_THAT(log.warnings, IsEmpty());
     ExpectFailedSave("it did not load");
     EXPECT_EQ(folder.Read(FilePath()), "damaged");
@@ -269,48 +299,93 @@ TEST_F(SaveStore, WhatIsNotARegularFileIsNeitherWaitedOnNorReplaced) {
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); // made after the store loaded
     ExpectFailedSave("Not a regular file");
     EXPECT_TRUE(fs::is_fifo(file));
-    fs::remove(file);
-
-    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0); // no one reads it
-    ExpectFailedSave("No such device or address");
-    EXPECT_FALSE(fs::exists(draft));
-    EXPECT_TRUE(SaveLevel(7));
-    EXPECT_EQ(LevelAfterRestart(), 7);
 }
 
 TEST_F(SaveStore, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
+    using Testing::DiskFault;
     ASSERT_TRUE(SaveLevel(1));
-
-    fs::create_directory(draft); // opening fails
-    ExpectFailedSave("Is a directory");
-    fs::remove(draft);
-
-    fs::create_symlink("/dev/full", draft); // writing fails
-    ExpectFailedSave("No space left on device");
 
     {
         const FileSizeLimit limit(100); // writing stops halfway
         ExpectFailedSave("File too large");
     }
-
-    fs::create_symlink("/dev/null", draft); // syncing fails
-    ExpectFailedSave("Invalid argument");
-
-    for (const Testing::DiskFault fault : // closing, then renaming fails
-         {Testing::DiskFault::FailedClose, Testing::DiskFault::FailedRename}) {
+    const struct {
+        DiskFault fault;
+        const char* reason;
+    } faults[] = {
+        {DiskFault::FullDisk, "No space left on device"},
+        {DiskFault::FailedSync, "Input/output error"},
+        {DiskFault::FailedClose, "Input/output error"},
+        {DiskFault::FailedRename, "Input/output error"},
+    };
+    for (const auto& [fault, reason] : faults) {
+        SCOPED_TRACE(reason);
         const Testing::FaultyDisk disk{fault};
-        ExpectFailedSave("Input/output error");
+        ExpectFailedSave(reason);
     }
 
     folder.Write("full/kept", "old"); // a folder is not replaced
     EXPECT_THROW(DurableFile::Replace(folder.Path() / "full", "new"), std::system_error);
     EXPECT_EQ(folder.Read("full/kept"), "old");
-    EXPECT_FALSE(fs::exists(folder.Path() / "full.tmp"));
 
-    EXPECT_FALSE(fs::exists(draft));
+    EXPECT_THAT(Drafts(), IsEmpty());
     EXPECT_EQ(LevelAfterRestart(), 1);
     EXPECT_TRUE(SaveLevel(3));
     EXPECT_EQ(LevelAfterRestart(), 3);
+}
+
+TEST_F(SaveStore, ADraftNeverFollowsALinkNorOpensAFileAlreadyThere) {
+    folder.Write("elsewhere", "someone's");
+    const fs::path elsewhere = folder.Path() / "elsewhere";
+    fs::create_symlink(elsewhere, folder.Path() / "vemor.data.tmp"); // the name drafts once had
+    fs::create_symlink(elsewhere, DraftPath(1));
+    fs::create_symlink(folder.Path() / "nothing", DraftPath(2));
+    ASSERT_EQ(mkfifo(DraftPath(3).c_str(), 0600), 0); // no one reads it
+    folder.Write(DraftPath(4), "left by a run that was killed");
+
+    EXPECT_TRUE(SaveLevel(7));
+    EXPECT_EQ(LevelAfterRestart(), 7);
+    EXPECT_EQ(folder.Read(elsewhere), "someone's");
+    EXPECT_FALSE(fs::exists(folder.Path() / "nothing"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    // What is not a draft of ours is left as it is; the killed run's draft is removed.
+    EXPECT_THAT(Drafts(), UnorderedElementsAre("vemor.data.tmp", DraftPath(1).filename(),
+                                               DraftPath(2).filename(), DraftPath(3).filename()));
+}
+
+TEST_F(SaveStore, TwoProcessesSavingAtOnceBothSaveWholeFiles) {
+    constexpr int Saves = 200;
+    const auto saveOften = [&](const std::string& name) {
+        for (int count = 1; count <= Saves; ++count) {
+            SetString("saved by", name);
+            SetInt("count", count);
+            if (!Save()) {
+                _exit(1);
+            }
+        }
+        _exit(log.TakeErrors().empty() ? 0 : 2);
+    };
+    std::vector<pid_t> savers;
+    for (const char* name : {"one", "another"}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            saveOften(name);
+        }
+        savers.push_back(child);
+    }
+    for (const pid_t saver : savers) {
+        int status = 0;
+        waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+
+    Unload();
+    EXPECT_THAT(GetString("saved by", ""), AnyOf("one", "another"));
+    EXPECT_EQ(GetInt("count", 0), Saves);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    EXPECT_THAT(log.warnings, IsEmpty());
+    EXPECT_THAT(Drafts(), IsEmpty());
 }
 
 TEST_F(SaveStore, MakesAMissingFolderAndReportsOneThatCannotBeMade) {
@@ -372,6 +447,8 @@ TEST_F(SaveStore, AProcessKilledWhileSavingLeavesTheOldOrTheNewProgress) {
         ASSERT_THAT(LevelAfterRestart(), AnyOf(begun - 1, begun));
         ASSERT_THAT(log.warnings, IsEmpty());
     }
+    EXPECT_TRUE(SaveLevel(1)); // and removes the drafts that the killed runs left
+    EXPECT_THAT(Drafts(), IsEmpty());
 }
 
 } // namespace

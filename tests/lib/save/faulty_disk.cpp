@@ -16,7 +16,7 @@ namespace {
 
 using Testing::DiskFault;
 
-std::bitset<4> faults;
+std::bitset<6> faults;
 
 template <class Function>
 Function* Real(const char* name) {
@@ -51,6 +51,21 @@ void TakeName(const char* name) {
 }
 
 } // namespace
+
+extern "C" std::size_t fwrite(const void* bytes, std::size_t size, std::size_t count,
+                              std::FILE* stream) {
+    static const auto real =
+        Real<std::size_t(const void*, std::size_t, std::size_t, std::FILE*)>("fwrite");
+    if (stream != stdout && stream != stderr && Fails(DiskFault::FullDisk, ENOSPC)) {
+        return 0;
+    }
+    return real(bytes, size, count, stream);
+}
+
+extern "C" int fsync(int descriptor) {
+    static const auto real = Real<int(int)>("fsync");
+    return Fails(DiskFault::FailedSync, EIO) ? -1 : real(descriptor);
+}
 
 extern "C" int fclose(std::FILE* stream) {
     static const auto real = Real<int(std::FILE*)>("fclose");

@@ -6,6 +6,10 @@
 namespace Testing {
 
 enum class DiskFault {
+    /// Writing to a file reports a full disk and writes nothing. The standard streams still write.
+    FullDisk,
+    /// Syncing a file to the disk reports an I/O error.
+    FailedSync,
     /// Closing a written file reports an I/O error, as a network disk may when it writes only
     /// then. The file is closed all the same.
     FailedClose,
