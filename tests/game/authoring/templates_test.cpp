@@ -56,6 +56,8 @@ TEST_F(TemplatesTest, ANumberThatCannotBePlayedIsRefusedWithItsPlace) {
         {R"("template": "templates/tower_1.json",
             "components": [{"type": "HumanGeneratorSerialized", "maxHeight": 0}])",
          "maxHeight must be 1 or more"},
+        {R"("components": [{"type": "Camera", "frame": {"size": [7, 0, 16]}}])",
+         "the frame's size must be above 0 on every side"},
     };
 
     for (const auto& [object, problem] : cases) {
