@@ -6,6 +6,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -107,6 +108,9 @@ void Camera::OnValidate() {
     }
     if (!(nearClip > 0.0f && nearClip < farClip)) {
         throw ArgumentError("nearClip must lie between 0 and farClip");
+    }
+    if (frame.size != Vec3{} && !glm::all(glm::greaterThan(frame.size, Vec3(0.0f)))) {
+        throw ArgumentError("the frame's size must be above 0 on every side, or 0 for no frame");
     }
     if (!(margins.left + margins.right < 1.0f && margins.bottom + margins.top < 1.0f)) {
         throw ArgumentError("the margins leave nothing of the screen");

@@ -17,7 +17,8 @@ namespace Engine {
 class Camera final : public Component {
 public:
     /// A box of the world to keep in view. While it has a size, the eye is not at the object's
-    /// position but wherever the box looks largest, whatever the shape of the screen.
+    /// position but wherever the box looks largest, whatever the shape of the screen. A size of
+    /// zero is no frame; any other is above 0 on every side.
     struct Frame {
         Vec3 center{};
         Vec3 size{};

@@ -9,8 +9,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 namespace VemorGame::SerializedComponents {
 
 using Constants::UnitHeight;
@@ -40,6 +38,14 @@ void HumanGeneratorSerialized::OnValidate() {
         throw ArgumentError(
             fmt::format("a tower has at most {} rings and {} layers", MostRings, MostLayers));
     }
+    if (maxHeight < 1) {
+        throw ArgumentError("maxHeight must be 1 or more");
+    }
+    const int places = Count(Formation().localPositions);
+    if (nHumans < 0 || nHumans > places) {
+        throw ArgumentError(
+            fmt::format("nHumans must lie between 0 and the {} places of the tower", places));
+    }
 }
 
 void HumanGeneratorSerialized::OnDrawGizmos() {
@@ -53,10 +59,10 @@ void HumanGeneratorSerialized::OnDrawGizmos() {
 
 void HumanGeneratorSerialized::AddComponent(Entity entity, World&) {
     BuildPole();
-    const Ref<Object> flag = Stack(flagPrefab, std::max(0, maxHeight));
+    const Ref<Object> flag = Stack(flagPrefab, maxHeight);
     entity.AddComponent<HumanGeneratorComp>() = {
         .pos = GetTransform().Position(),
-        .formation = CircleFormation(radius, maxHeight, UnitRadius, UnitHeight),
+        .formation = Formation(),
         .type = type,
         .radius = Radius(),
         .nHumans = nHumans,
@@ -67,8 +73,8 @@ void HumanGeneratorSerialized::AddComponent(Entity entity, World&) {
 }
 
 void HumanGeneratorSerialized::BuildPole() {
-    if (maxHeight > 0 && polePrefabs.empty()) {
-        throw InvalidOperationError("a generator with a pole needs polePrefabs");
+    if (polePrefabs.empty()) {
+        throw InvalidOperationError("a tower needs polePrefabs");
     }
     for (int level = 0; level < maxHeight; ++level) {
         const Ref<Object> segment = Stack(polePrefabs[level % Count(polePrefabs)], level);
@@ -76,6 +82,10 @@ void HumanGeneratorSerialized::BuildPole() {
             colorMeshRenderers.push_back(segment->GetComponentInChildren<MeshRenderer>());
         }
     }
+}
+
+CircleFormation HumanGeneratorSerialized::Formation() const {
+    return CircleFormation(radius, maxHeight, UnitRadius, UnitHeight);
 }
 
 Ref<Object> HumanGeneratorSerialized::Stack(Template part, int level) const {

@@ -32,6 +32,7 @@ public:
 
 private:
     void BuildPole();
+    CircleFormation Formation() const;
     Ref<Object> Stack(Template part, int level) const;
 };
 

@@ -43,6 +43,35 @@ TEST_F(TemplatesTest, ATowerTooBigForAnyScreenIsRefusedWithItsPlace) {
     }
 }
 
+TEST_F(TemplatesTest, ANumberThatCannotBePlayedIsRefusedWithItsPlace) {
+    const struct {
+        std::string object, problem;
+    } cases[]{
+        {R"("template": "templates/tower_3.json",
+            "components": [{"type": "HumanGeneratorSerialized", "nHumans": 37}])",
+         "nHumans must lie between 0 and the 36 places of the tower"},
+        {R"("template": "templates/tower_1.json",
+            "components": [{"type": "HumanGeneratorSerialized", "nHumans": -1}])",
+         "nHumans must lie between 0 and the 6 places of the tower"},
+        {R"("template": "templates/tower_1.json",
+            "components": [{"type": "HumanGeneratorSerialized", "maxHeight": 0}])",
+         "maxHeight must be 1 or more"},
+        {R"("components": [{"type": "Camera", "frame": {"size": [7, 0, 16]}}])",
+         "the frame's size must be above 0 on every side"},
+    };
+
+    for (const auto& [object, problem] : cases) {
+        SCOPED_TRACE(object);
+        tempAssets.Write("scenes/wrong.json",
+                         R"({"objects": [{"name": "Right"}, {)" + object + "}]}");
+        EXPECT_FALSE(SceneLoader::Current().LoadNow("scenes/wrong.json"));
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::ElementsAre(testing::AllOf(
+                        testing::StartsWith("scenes/wrong.json: objects[1].components[0]: "),
+                        testing::HasSubstr(problem))));
+    }
+}
+
 TEST_F(TemplatesTest, ABurstStartsAfreshWhenItIsTakenFromThePool) {
     Start({{{Player, {0, -8}, 1}, {Player, {0, 0}}, {Enemy, {0, 12}}}});
     const auto playBurst = [&] {

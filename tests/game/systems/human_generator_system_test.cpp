@@ -55,8 +55,11 @@ TEST_F(GeneratorTest, EverySideBreedsOneHumanEachHalfSecondUntilFull) {
 
 TEST_F(GeneratorTest, MoreHumansThanSlotsAreAnAuthoringError) {
     Start({{{Player, {0, -8}, 7}, {Enemy, {0, 8}, 0}}});
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("index 6")));
-    EXPECT_EQ(Count(Tower(0).humans), 6);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::AllOf(
+                    testing::StartsWith("scenes/planned.json: objects[1].components[0]: "),
+                    testing::HasSubstr("6 places"))));
+    EXPECT_EQ(CountOf<HumanGeneratorComp>(), 0);
 }
 
 TEST_F(GeneratorTest, TheCrowdIsDrawnUprightFromBakedFramesInAFewBatches) {
