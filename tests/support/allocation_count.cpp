@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -12,6 +13,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 
 thread_local int allocations = 0;
+thread_local std::size_t largestBlock = std::numeric_limits<std::size_t>::max(); // bytes
 
 } // namespace
 
@@ -28,9 +30,17 @@ std::int64_t Testing::HeapBytes() {
 #endif
 }
 
+Testing::AllocationLimit::AllocationLimit(std::size_t bytes) : outer(largestBlock) {
+    largestBlock = bytes;
+}
+
+Testing::AllocationLimit::~AllocationLimit() {
+    largestBlock = outer;
+}
+
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++allocations;
-    return std::malloc(size > 0 ? size : 1);
+    return size <= largestBlock ? std::malloc(size > 0 ? size : 1) : nullptr;
 }
 
 void* operator new(std::size_t size) {

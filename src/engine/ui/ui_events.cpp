@@ -44,11 +44,15 @@ Hit HitAt(Vec2 screenPoint) {
 bool UiEvents::IsPointerOver(int fingerId) const {
     const Input& input = Input::Current();
     if (fingerId == MouseFingerId) {
-        return HitAt(input.PointerPosition()).isBlocked;
+        return IsUiAt(input.PointerPosition());
     }
-    return std::ranges::any_of(input.Touches(), [fingerId](const Touch& touch) {
-        return touch.fingerId == fingerId && HitAt(touch.position).isBlocked;
+    return std::ranges::any_of(input.Touches(), [&](const Touch& touch) {
+        return touch.fingerId == fingerId && IsUiAt(touch.position);
     });
+}
+
+bool UiEvents::IsUiAt(Vec2 screenPoint) const {
+    return HitAt(screenPoint).isBlocked;
 }
 
 void UiEvents::SendClicks() {

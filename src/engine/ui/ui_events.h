@@ -12,6 +12,8 @@ class UiEvents : public Service<UiEvents> {
 public:
     /// Whether the pointer, or the touch with that id, is over a button or a blocking image.
     bool IsPointerOver(int fingerId = MouseFingerId) const;
+    /// Whether a button or a blocking image lies at that point, in drawable pixels.
+    bool IsUiAt(Vec2 screenPoint) const;
 
     /// The button that a release now would click, or null.
     Ref<Button> PressedButton() const { return isOverHeld ? held : Ref<Button>(); }

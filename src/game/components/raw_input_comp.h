@@ -14,7 +14,7 @@ struct RawInputComp {
     bool isFingerDown = false;
     bool isFingerDownThisFrame = false;
     bool isFingerUpThisFrame = false;
-    bool isOnUI = false;
+    bool isOnUI = false;   // at mouseScreenPos, and never on a phone that is not being touched
     Vec3 mouseScreenPos{}; // pixels
 
     // The first three again, for presses that did not start over the UI.

@@ -38,11 +38,17 @@ PointerStory Tell(const Input& input, bool pressHeldOver) {
     return story;
 }
 
+/// Judged where the story shows the pointer, which a release leaves behind when the pointer moves
+/// on within the frame.
+bool IsShownOnUI(const PointerStory& story) {
+    return story.wentUp ? VemInput::IsUIAt(story.position) : RawInputSystem::CheckOnUI();
+}
+
 void Refresh(RawInputComp& raw, const Input& input) {
     const PointerStory story = Tell(input, raw.isPressHeldOver);
     raw.isPressHeldOver = story.holdsOver;
 
-    raw.isOnUI = RawInputSystem::CheckOnUI();
+    raw.isOnUI = IsShownOnUI(story);
     raw.mouseScreenPos = Vec3(story.position, 0.0f);
 
     raw.isFingerDown = input.IsPointerHeld() && !story.wentUp;

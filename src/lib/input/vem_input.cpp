@@ -25,6 +25,10 @@ bool IsOnUI(int fingerId) {
     return UiEvents::Exists() && UiEvents::Current().IsPointerOver(fingerId);
 }
 
+bool IsUIAt(Vec2 screenPos) {
+    return UiEvents::Exists() && UiEvents::Current().IsUiAt(screenPos);
+}
+
 bool IsFingerDown() {
     return IsMobile() ? FirstTouchIs(TouchPhase::Began) && !IsOnUI(FirstFingerId)
                       : Input::Current().PointerWentDown() && !IsOnUI();

@@ -8,6 +8,9 @@ namespace VemorLib::VemInput {
 
 bool IsOnUI(int fingerId = MouseFingerId);
 
+/// Whether the UI takes the pointer at that point, in drawable pixels.
+bool IsUIAt(Vec2 screenPos);
+
 /// In the frame of the press, unless that is on the UI.
 bool IsFingerDown();
 

@@ -22,13 +22,17 @@ std::string Flags(bool held, bool wentDown, bool wentUp) {
 
 TEST_F(RawInputTest, APressCountsAsOffTheUiByWhereItStarted) {
     Start({{{Player, {0, -8}}, {Enemy, {0, 8}}}});
-    const Vec2 sea = OnScreen({0, 0});
-    const Vec2 offing = OnScreen({3, 0});
-    const Vec2 button = Find("Restart")->GetComponent<RectTransform>()->ScreenCenter();
+    struct Place {
+        Vec2 position;
+        bool isOnUi = false;
+    };
+    const Place sea{OnScreen({0, 0})};
+    const Place offing{OnScreen({3, 0})};
+    const Place button{Find("Restart")->GetComponent<RectTransform>()->ScreenCenter(), true};
     struct Frame {
         const char* name;
-        std::vector<std::pair<char, Vec2>> events; // 'D' for a press, 'U' for a release
-        Vec2 shownAt;
+        std::vector<std::pair<char, Place>> events; // 'D' for a press, 'U' a release, 'M' a move
+        Place shownAt;
         std::string all;
         std::string offUi;
         int presses = 0; // counted in this frame
@@ -48,17 +52,25 @@ TEST_F(RawInputTest, APressCountsAsOffTheUiByWhereItStarted) {
         {"that press, a frame later", {}, offing, "HD-", "HD-", 1},
         {"released", {{'U', sea}}, sea, "--U", "--U"},
         {"at rest", {}, sea, "---", "---"},
+        {"a tap, moved to a button", {{'D', sea}, {'U', sea}, {'M', button}}, sea, "--U", "-DU", 1},
+        {"at rest on it", {}, button, "---", "---"},
+        {"pressed on the sea", {{'D', sea}}, sea, "HD-", "HD-", 1},
+        {"released on a button, moved off", {{'U', button}, {'M', sea}}, button, "--U", "--U"},
+        {"pressed once more", {{'D', sea}}, sea, "HD-", "HD-", 1},
+        {"released, moved onto a button", {{'U', sea}, {'M', button}}, sea, "--U", "--U"},
     };
     auto& inputs = scene.FindFirst<LevelController>()->gameWorld.GetFilter<Filter<RawInputComp>>();
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.name);
         for (const auto& [action, place] : frame.events) {
-            action == 'D' ? PointerDown(place) : PointerUp(place);
+            const auto post = action == 'D' ? PointerDown : action == 'U' ? PointerUp : PointerMove;
+            post(place.position, MouseFingerId);
         }
         const std::uint32_t pressesBefore = inputs.Get1(0).pressCount;
         RunFrames();
         const RawInputComp& raw = inputs.Get1(0);
-        EXPECT_EQ(Vec2(raw.mouseScreenPos), frame.shownAt);
+        EXPECT_EQ(Vec2(raw.mouseScreenPos), frame.shownAt.position);
+        EXPECT_EQ(raw.isOnUI, frame.shownAt.isOnUi);
         EXPECT_EQ(static_cast<int>(raw.pressCount - pressesBefore), frame.presses);
         EXPECT_EQ(Flags(raw.isFingerDown, raw.isFingerDownThisFrame, raw.isFingerUpThisFrame),
                   frame.all);

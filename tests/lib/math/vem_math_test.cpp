@@ -1,6 +1,7 @@
 #include "lib/math/vem_math.h"
 
 #include "engine/core/errors.h"
+#include "support/allocation_count.h"
 #include "support/math_matchers.h"
 
 #include <cfloat>
@@ -150,6 +151,9 @@ TEST(VemMath, NextPointGoesRoundTheLoopAndNeverHangs) {
 
 TEST(VemMath, SamplePathAlwaysEndsAtTheLastPoint) {
     const auto sample = [](const Points& path, float spacing) {
+        // Room for a few hundred points, more than any case here needs: a walk that stalls adds
+        // points without end, and so fails at once rather than hangs or takes all the memory.
+        const Testing::AllocationLimit limit(4096); // bytes
         Points result;
         SamplePath(path, result, spacing);
         return result;
