@@ -211,8 +211,12 @@ TEST_F(ProgramTest, AReplayWinsTheFirstLevelAndTheNextRunResumesAtTheSecond) {
 }
 
 TEST_F(ProgramTest, ALevelStartedByItsSceneHasItsNumberInTheList) {
-    EXPECT_EQ(Run("--headless --frames 2 --scene scenes/levels/02.json").log,
-              "analytics: game started, level 1\n");
+    for (const char* scene : {"scenes/levels/02.json", "./scenes/levels/02.json",
+                              "scenes//levels/02.json", "scenes/levels/../levels/02.json"}) {
+        EXPECT_EQ(Run(fmt::format("--headless --frames 2 --scene {}", scene)).log,
+                  "analytics: game started, level 1\n")
+            << scene;
+    }
 }
 
 TEST_F(ProgramTest, PlaysOnWithoutAFolderForItsProgressAndSaysSo) {
