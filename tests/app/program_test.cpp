@@ -142,6 +142,17 @@ TEST_F(ProgramTest, NamesTheBadLineOfAnInputFile) {
     }
 }
 
+TEST_F(ProgramTest, RefusesAnInputWithoutEnd) {
+    folder.Write("input.txt", "# " + std::string(std::size_t{1} << 20, '='));
+    ExpectRefusal("--headless --frames 1 --input input.txt",
+                  "input.txt:1: the line is longer than");
+    // Without that bound, a device that a check let through would fill the memory, not fail.
+    if (!HasFailure()) {
+        ExpectRefusal("--headless --frames 1 --input /dev/zero",
+                      "/dev/zero: cannot read the input file: it is not a regular file");
+    }
+}
+
 TEST_F(ProgramTest, DoesNotRunUnseenWithoutADisplay) {
     ExpectRefusal("--frames 1", "--headless --frames 300 --screenshot shot.png");
 }
