@@ -11,6 +11,8 @@
 namespace App {
 namespace {
 
+constexpr std::size_t MaxLineLength = 1000; // characters; an event takes fewer than 40
+
 /// Reads the line's next word, all of which must be a T.
 template <class T>
 T Read(std::istream& line, std::string_view expected) {
@@ -54,18 +56,45 @@ DeviceEvent ReadEvent(std::istream& line) {
     throw ArgumentError(fmt::format("\"{}\" is not one of down, move, up, key-down, key-up", verb));
 }
 
+/// A pipe or a device may never end, or never start, so only a regular file is read.
+std::ifstream OpenRegular(const std::filesystem::path& file) {
+    std::error_code failure;
+    const std::filesystem::file_status status = std::filesystem::status(file, failure);
+    if (failure) {
+        throw ArgumentError(
+            fmt::format("{}: cannot read the input file: {}", file.string(), failure.message()));
+    }
+    if (!is_regular_file(status)) {
+        throw ArgumentError(
+            fmt::format("{}: cannot read the input file: it is not a regular file", file.string()));
+    }
+    return std::ifstream(file);
+}
+
+/// As std::getline, but gives up on a line longer than MaxLineLength rather than hold all of it.
+bool ReadLine(std::istream& stream, std::string& line) {
+    line.clear();
+    for (char next = 0; stream.get(next) && next != '\n';) {
+        if (line.size() == MaxLineLength) {
+            throw ArgumentError(
+                fmt::format("the line is longer than {} characters", MaxLineLength));
+        }
+        line += next;
+    }
+    return stream || !line.empty();
+}
+
 } // namespace
 
 InputScript::InputScript(const std::filesystem::path& file) {
-    std::ifstream stream(file);
+    std::ifstream stream = OpenRegular(file);
     int lineNumber = 1;
-    for (std::string line; std::getline(stream, line); ++lineNumber) {
-        try {
+    try {
+        for (std::string line; ReadLine(stream, line); ++lineNumber) {
             AddLine(line);
-        } catch (const ArgumentError& failure) {
-            throw ArgumentError(
-                fmt::format("{}:{}: {}", file.string(), lineNumber, failure.what()));
         }
+    } catch (const ArgumentError& failure) {
+        throw ArgumentError(fmt::format("{}:{}: {}", file.string(), lineNumber, failure.what()));
     }
     if (!stream.eof()) {
         throw ArgumentError(fmt::format("{}: cannot read the input file", file.string()));

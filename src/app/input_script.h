@@ -14,7 +14,8 @@ namespace App {
 class InputScript {
 public:
     InputScript() = default;
-    /// Throws ArgumentError, naming the file and the line.
+    /// Reads a regular file only, since a pipe or a device may never end. Throws ArgumentError,
+    /// naming the file and the line.
     explicit InputScript(const std::filesystem::path& file);
 
     /// Posts to Input the events of the frames up to `frame` that it has not posted yet.

@@ -12,11 +12,13 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/render/debug_draw.h"
+#include "lib/save/durable_file.h"
 
 #include <fmt/core.h>
 
 #include <fstream>
 #include <random>
+#include <system_error>
 
 namespace App {
 namespace {
@@ -52,12 +54,28 @@ void CheckWritable(const std::filesystem::path& file) {
         throw ArgumentError(
             fmt::format("{}: there is no folder {}", file.string(), folder.string()));
     }
-    const bool existed = exists(file, failure);
+    const std::filesystem::file_status status = std::filesystem::status(file, failure);
+    const bool existed = exists(status);
+    if (existed && !is_regular_file(status)) { // which SaveScreenshot would refuse
+        throw ArgumentError(fmt::format(
+            "{}: the file cannot be written, as it is not a regular file", file.string()));
+    }
     if (!std::ofstream(file, std::ios::app)) { // leaves what the file holds
         throw ArgumentError(fmt::format("{}: the file cannot be written", file.string()));
     }
     if (!existed) {
         remove(file, failure);
+    }
+}
+
+/// Through a draft, so that a failure, a full disk say, leaves the file as it was. Anything but a
+/// regular file is refused rather than replaced.
+void SaveScreenshot(const std::filesystem::path& file, std::string_view png) {
+    try {
+        VemorLib::DataManagement::DurableFile::Replace(file, png);
+    } catch (const std::system_error& failure) {
+        throw DeviceError(fmt::format("{}: cannot write the screenshot: {}", file.string(),
+                                      failure.code().message()));
     }
 }
 
@@ -119,7 +137,7 @@ bool Program::Run() {
     }
     if (!options.screenshotFile.empty()) {
         renderer->Draw(); // afresh, since presenting a picture gives it away
-        renderer->SavePng(options.screenshotFile);
+        SaveScreenshot(options.screenshotFile, renderer->EncodePng());
     }
     return true;
 }

@@ -124,6 +124,7 @@ TEST_F(ProgramTest, RefusesBadOptionsInOneLine) {
         {"--headless --frames 1 --input .", "cannot read"},
         {"--headless --frames 1 --screenshot nowhere/shot.png", "there is no folder nowhere"},
         {"--headless --frames 1 --screenshot .", "the file cannot be written"},
+        {"--headless --frames 1 --screenshot /dev/full", "/dev/full: the file cannot be written"},
         {"--headless --frames 1 --input ''", "--input: the value is empty"},
         {"--headless --frames 1 --screenshot ''", "--screenshot: the value is empty"},
         {"--headless --frames 1 --data-dir ''", "--data-dir: the value is empty"},
@@ -139,6 +140,17 @@ TEST_F(ProgramTest, NamesTheBadLineOfAnInputFile) {
         SCOPED_TRACE(line);
         folder.Write("input.txt", "# fine so far\n\n1 key-down space\r\n2 move 0.5 -3\n" + line);
         ExpectRefusal("--headless --frames 1 --input input.txt", "input.txt:5:");
+    }
+}
+
+TEST_F(ProgramTest, RefusesAnInputWithoutEnd) {
+    folder.Write("input.txt", "# " + std::string(std::size_t{1} << 20, '='));
+    ExpectRefusal("--headless --frames 1 --input input.txt",
+                  "input.txt:1: the line is longer than");
+    // Without that bound, a device that a check let through would fill the memory, not fail.
+    if (!HasFailure()) {
+        ExpectRefusal("--headless --frames 1 --input /dev/zero",
+                      "/dev/zero: cannot read the input file: it is not a regular file");
     }
 }
 
@@ -211,8 +223,12 @@ TEST_F(ProgramTest, AReplayWinsTheFirstLevelAndTheNextRunResumesAtTheSecond) {
 }
 
 TEST_F(ProgramTest, ALevelStartedByItsSceneHasItsNumberInTheList) {
-    EXPECT_EQ(Run("--headless --frames 2 --scene scenes/levels/02.json").log,
-              "analytics: game started, level 1\n");
+    for (const char* scene : {"scenes/levels/02.json", "./scenes/levels/02.json",
+                              "scenes//levels/02.json", "scenes/levels/../levels/02.json"}) {
+        EXPECT_EQ(Run(fmt::format("--headless --frames 2 --scene {}", scene)).log,
+                  "analytics: game started, level 1\n")
+            << scene;
+    }
 }
 
 TEST_F(ProgramTest, PlaysOnWithoutAFolderForItsProgressAndSaysSo) {
@@ -232,12 +248,19 @@ TEST_F(ProgramTest, TheSeedDecidesTheRandomDraws) {
     EXPECT_TRUE(Screenshot("", midShake + " --seed 1") != Screenshot("", midShake + " --seed 2"));
 }
 
-TEST_F(ProgramTest, FailsIfItCannotWriteTheScreenshot) {
-    ShipWith(R"({"objects": []})");
-    const Outcome outcome = Run("--headless --frames 1 --screenshot /dev/full"); // it is full
+TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenLeavesTheOldOne) {
+    constexpr const char* OldPicture = "the picture of an earlier run";
+    folder.Write("shots/shot.png", OldPicture);
+    // As on a full disk, no file of the run may grow past a block: the log fits, the picture not.
+    const Outcome outcome =
+        RunHere("trap '' XFSZ; ulimit -f 1; " +
+                Command("--headless --frames 2 --size 135x240 --screenshot shots/shot.png"));
 
     EXPECT_EQ(outcome.exitCode, EXIT_FAILURE);
-    EXPECT_THAT(outcome.log, HasSubstr("cannot write /dev/full"));
+    EXPECT_THAT(outcome.log, HasSubstr("shots/shot.png: cannot write the screenshot: "));
+    EXPECT_EQ(folder.Read("shots/shot.png"), OldPicture);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path() / "shots")),
+              1); // no draft is left beside it
 }
 
 TEST_F(ProgramTest, RunsEveryDemoSceneWithoutAnError) {

@@ -12,7 +12,6 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <fstream>
 
 namespace Engine {
 namespace {
@@ -80,17 +79,17 @@ Sprite GlRenderer::ReadPixels() const {
     return picture;
 }
 
-void GlRenderer::SavePng(const std::filesystem::path& file) const {
+std::string GlRenderer::EncodePng() const {
     const Sprite picture = ReadPixels();
-    std::ofstream out(file, std::ios::binary);
-    const auto write = [](void* stream, void* bytes, int count) {
-        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
+    std::string png;
+    const auto append = [](void* out, void* bytes, int count) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), count);
     };
-    const bool isEncoded = stbi_write_png_to_func(write, &out, picture.width, picture.height,
-                                                  Sprite::BytesPerPixel, picture.pixels.data(), 0);
-    if (!isEncoded || !out.flush()) {
-        throw DeviceError("cannot write " + file.string());
+    if (!stbi_write_png_to_func(append, &png, picture.width, picture.height, Sprite::BytesPerPixel,
+                                picture.pixels.data(), 0)) {
+        throw DeviceError("cannot encode the picture as PNG");
     }
+    return png;
 }
 
 } // namespace Engine

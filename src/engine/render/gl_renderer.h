@@ -2,8 +2,8 @@
 
 #include "engine/assets/sprite.h"
 
-#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace Engine {
 
@@ -29,8 +29,8 @@ public:
 
     // These read what Draw drew, and so must come before the window presents it.
     Sprite ReadPixels() const;
-    /// Throws DeviceError if the file cannot be written.
-    void SavePng(const std::filesystem::path& file) const;
+    /// The bytes of a PNG file. Throws DeviceError if the picture cannot be encoded.
+    std::string EncodePng() const;
 
 private:
     struct Passes;

@@ -10,6 +10,7 @@
 #include "lib/save/data_manager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <numeric>
 
@@ -47,6 +48,13 @@ int ListIndexOf(int levelNo, int listLength) {
         OrderRepeatedLevels(listLength);
     }
     return randomLevels[levelNo % Count(randomLevels)];
+}
+
+/// Whether the paths are one spelt two ways, as "scenes/levels/01.json" and
+/// "./scenes//levels/01.json" are.
+bool IsSameScene(std::string_view first, std::string_view second) {
+    return std::filesystem::path(first).lexically_normal() ==
+           std::filesystem::path(second).lexically_normal();
 }
 
 } // namespace
@@ -91,7 +99,9 @@ void AdoptLevelScene(std::string_view scenePath) {
         return;
     }
     const LevelListScriptable list = LoadLevelList();
-    const auto found = std::ranges::find(list.levels, scenePath, &SceneReference::ScenePath);
+    const auto found = std::ranges::find_if(list.levels, [&](const SceneReference& level) {
+        return IsSameScene(level.ScenePath(), scenePath);
+    });
     if (found != list.levels.end()) {
         currentLevel = static_cast<int>(found - list.levels.begin());
     }

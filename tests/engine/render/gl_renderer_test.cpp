@@ -3,7 +3,6 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/material.h"
 #include "engine/assets/mesh.h"
-#include "engine/device/device_error.h"
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
@@ -280,13 +279,11 @@ TEST_F(GlRendererTest, DebugShapesShowThroughTheWorld) {
     EXPECT_THAT(Ground(2.5f, 2.5f), Shows(Green));
 }
 
-TEST_F(GlRendererTest, APictureIsSavedAsItWasDrawnOrTheFailureReported) {
+TEST_F(GlRendererTest, APictureIsEncodedAsItWasDrawn) {
     QueueTile({3, 0, 5}, 4, Flat(Red));
     Draw();
-    renderer.SavePng(tempAssets.Path() / "shot.png");
+    tempAssets.Write("shot.png", renderer.EncodePng());
     EXPECT_TRUE(store.Load<Sprite>("shot.png")->pixels == picture.pixels);
-    EXPECT_THROW(renderer.SavePng(tempAssets.Path() / "missing/shot.png"), DeviceError);
-    EXPECT_THROW(renderer.SavePng("/dev/full"), DeviceError);
 }
 
 } // namespace
