@@ -16,7 +16,8 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
+#include <unistd.h>
+
 #include <random>
 #include <system_error>
 
@@ -45,8 +46,9 @@ void UseDataFolder(const std::filesystem::path& chosen) {
     }
 }
 
-/// Finds out before the run, not after it, that the picture could not be saved. A full disk is
-/// still found only then.
+/// Finds out before the run, not after it, that the picture could not be saved. It replaces the
+/// file through a draft beside it, so the folder must take a new file. A full disk is still found
+/// only then.
 void CheckWritable(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code failure;
@@ -54,17 +56,14 @@ void CheckWritable(const std::filesystem::path& file) {
         throw ArgumentError(
             fmt::format("{}: there is no folder {}", file.string(), folder.string()));
     }
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw ArgumentError(fmt::format("{}: the folder {} cannot be written: {}", file.string(),
+                                        folder.string(), std::generic_category().message(errno)));
+    }
     const std::filesystem::file_status status = std::filesystem::status(file, failure);
-    const bool existed = exists(status);
-    if (existed && !is_regular_file(status)) { // which SaveScreenshot would refuse
+    if (exists(status) && !is_regular_file(status)) { // which SaveScreenshot would refuse
         throw ArgumentError(fmt::format(
             "{}: the file cannot be written, as it is not a regular file", file.string()));
-    }
-    if (!std::ofstream(file, std::ios::app)) { // leaves what the file holds
-        throw ArgumentError(fmt::format("{}: the file cannot be written", file.string()));
-    }
-    if (!existed) {
-        remove(file, failure);
     }
 }
 

@@ -19,8 +19,11 @@ constexpr std::string_view FileName = "vemor.data";
 
 std::optional<DataManagement::Data> data;
 
-/// The file is there but did not load, so it may hold progress that the store lacks.
-bool fileIsUnread = false;
+/// Why the file is never written over, as it may hold progress that the store lacks; empty while
+/// it may be.
+std::string_view keptBecause;
+constexpr std::string_view Unread = "it did not load";
+constexpr std::string_view Unmoved = "it is damaged and could not be moved aside";
 
 /// Nothing when the file is damaged and cannot be moved aside, so that it may hold progress that
 /// the store lacks.
@@ -40,7 +43,7 @@ std::optional<DataManagement::Data> SetAside(const DamagedSaveError& damage) {
     return DataManagement::Data{};
 }
 
-/// Nothing when the file is there but holds what the store did not take.
+/// Nothing when the file is damaged and cannot be moved aside.
 std::optional<DataManagement::Data> ReadFile() {
     if (!DataFolder::Missing().empty()) {
         return DataManagement::Data{};
@@ -74,19 +77,20 @@ void Load() {
     }
     try {
         std::optional<DataManagement::Data> read = ReadFile();
-        fileIsUnread = !read;
+        keptBecause = read ? "" : Unmoved;
         data = read ? std::move(*read) : DataManagement::Data{};
     } catch (const std::system_error& failure) {
         LogFailure("load", failure.code().message());
         data.emplace();
-        fileIsUnread = true;
+        keptBecause = Unread;
     }
 }
 
 bool Save() {
     const std::string bytes = SaveFormat::Encode(Data());
-    if (fileIsUnread) {
-        LogFailure("write", "it did not load, and may hold progress that would be lost");
+    if (!keptBecause.empty()) {
+        LogFailure("write",
+                   fmt::format("{}, and may hold progress that would be lost", keptBecause));
         return false;
     }
     if (const std::string& reason = DataFolder::Missing(); !reason.empty()) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -73,6 +74,26 @@ void CheckReplaceable(const fs::path& file) {
 /// So many drafts of one file at once mean that something else makes them.
 constexpr int MostDraftsAtOnce = 100;
 
+/// A draft's name ends in ".tmp-", the number of the process that made it, "-" and a count.
+std::string DraftSuffix(int process, int count) {
+    return fmt::format(".tmp-{}-{}", process, count);
+}
+
+bool IsNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsDraftOf(std::string_view name, std::string_view fileName) {
+    const std::string mark = fmt::format("{}.tmp-", fileName);
+    if (!name.starts_with(mark)) {
+        return false;
+    }
+    const std::string_view numbers = name.substr(mark.size());
+    const std::size_t dash = numbers.find('-');
+    return dash != std::string_view::npos && IsNumber(numbers.substr(0, dash)) &&
+           IsNumber(numbers.substr(dash + 1));
+}
+
 bool IsSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
@@ -85,27 +106,36 @@ bool StillNames(int descriptor, const fs::path& name) {
            IsSameFile(opened, named);
 }
 
+/// Takes the lock without waiting. False when another process holds it; where the file system
+/// has no locks, true, since no one else can hold one either.
+bool TryLock(int descriptor, int kind) {
+    int result = 0;
+    do {
+        result = flock(descriptor, kind | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 || errno != EWOULDBLOCK;
+}
+
 /// A file of this process's own beside the one it is to replace. It is locked for as long as it
 /// lives, which tells it from a draft that a killed run left behind. Unless it has been renamed,
 /// it is removed at its end.
 class Draft {
 public:
     explicit Draft(const fs::path& file) {
-        for (int number = 1; number <= MostDraftsAtOnce; ++number) {
-            path = fs::path(file) += fmt::format(".tmp-{}-{}", getpid(), number);
+        for (int count = 1; count <= MostDraftsAtOnce; ++count) {
+            path = fs::path(file) += DraftSuffix(getpid(), count);
             // Made afresh: a link or a file already there is never followed nor opened.
-            lock = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | OpenFlags, 0666);
-            if (lock < 0) {
+            descriptor =
+                open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | OpenFlags, 0666);
+            if (descriptor < 0) {
                 Check(errno == EEXIST);
                 continue;
             }
-            // Waits out a sweep that found the draft unlocked in the moment after it was made, and
-            // then tries another name if the sweep removed it. Without locks, nothing is swept.
-            flock(lock, LOCK_EX);
-            if (StillNames(lock, path)) {
+            // In the moment before it is locked, a sweep may find the draft and remove it.
+            if (TryLock(descriptor, LOCK_EX) && StillNames(descriptor, path)) {
                 return;
             }
-            close(lock);
+            close(descriptor);
         }
         throw std::system_error(EEXIST, std::generic_category());
     }
@@ -113,16 +143,16 @@ public:
         if (!isRenamed) {
             unlink(path.c_str());
         }
-        close(lock);
+        close(descriptor);
     }
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
 
     void Write(std::string_view bytes) const {
         // The stream has a descriptor of its own, so that closing it leaves the draft locked.
-        const int descriptor = dup(lock);
-        Check(descriptor >= 0);
-        OpenFile out = Adopt(descriptor, "wb");
+        const int copy = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+        Check(copy >= 0);
+        OpenFile out = Adopt(copy, "wb");
         Check(std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size());
         Check(std::fflush(out.get()) == 0);
         Check(fsync(fileno(out.get())) == 0);
@@ -136,11 +166,12 @@ public:
 
 private:
     fs::path path;
-    int lock = -1;
+    int descriptor = -1;
     bool isRenamed = false;
 };
 
-/// Removes the draft if it is a file that no one holds locked.
+/// Removes the draft if no process holds it locked. A shared lock is enough to tell, and needs
+/// only reading, also where the file system's locks are those of byte ranges.
 void RemoveIfAbandoned(const fs::path& draft) {
     struct stat named {};
     if (lstat(draft.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) {
@@ -152,22 +183,21 @@ void RemoveIfAbandoned(const fs::path& draft) {
     }
     // Once locked, the name may lead elsewhere: a draft that was renamed in the meantime has
     // ended its writer's lock, and is the replaced file now.
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && StillNames(descriptor, draft)) {
+    if (flock(descriptor, LOCK_SH | LOCK_NB) == 0 && StillNames(descriptor, draft)) {
         unlink(draft.c_str());
     }
     close(descriptor);
 }
 
-/// A run killed while replacing the file leaves its draft behind, and the next replacement removes
-/// it. Drafts of other runs, which are still being written, are left alone. Whatever fails here,
-/// the file has been replaced.
+/// A run killed while replacing the file leaves its draft behind, to be removed before the next
+/// draft takes room on the disk. Drafts of other runs, which are still being written, are left
+/// alone. Whatever fails here, replacing the file goes on.
 void RemoveAbandonedDrafts(const fs::path& folder, const fs::path& file) {
-    const std::string draftName = file.filename().string() + ".tmp";
+    const std::string fileName = file.filename().string();
     std::error_code failure;
     for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end;
          entry.increment(failure)) {
-        const std::string name = entry->path().filename().string();
-        if (name == draftName || name.starts_with(draftName + "-")) {
+        if (IsDraftOf(entry->path().filename().string(), fileName)) {
             RemoveIfAbandoned(entry->path());
         }
     }
@@ -236,13 +266,13 @@ void Replace(const fs::path& file, std::string_view bytes) {
     const fs::path folder = fs::absolute(file).parent_path();
     fs::create_directories(folder);
     CheckReplaceable(file);
+    RemoveAbandonedDrafts(folder, file);
     {
         Draft draft(file);
         draft.Write(bytes);
         draft.RenameTo(file);
     }
     TrySyncFolder(folder);
-    RemoveAbandonedDrafts(folder, file);
 }
 
 fs::path MoveAside(const fs::path& file) {

@@ -13,6 +13,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -110,12 +112,12 @@ protected:
         return folder.Path() / fmt::format("vemor.data.tmp-{}-{}", getpid(), number);
     }
 
-    /// The names of the drafts in the folder, of this process and of any other.
+    /// The names in the folder that a draft might have, of any file.
     std::vector<std::string> Drafts() const {
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
             if (std::string name = entry.path().filename().string();
-                name.starts_with("vemor.data.tmp")) {
+                name.find(".tmp") != std::string::npos) {
                 names.push_back(std::move(name));
             }
         }
@@ -250,7 +252,7 @@ TEST_F(SaveStore, ADamagedFileThatCannotBeMovedAsideIsLeftAlone) {
                                                "on, but saves nothing over it.",
                                                FilePath().string(), DamageOf("damaged")))));
     EXPECT_THAT(log.warnings, IsEmpty());
-    ExpectFailedSave("it did not load");
+    ExpectFailedSave("it is damaged and could not be moved aside");
     EXPECT_EQ(folder.Read(FilePath()), "damaged");
 }
 
@@ -341,16 +343,24 @@ TEST_F(SaveStore, ADraftNeverFollowsALinkNorOpensAFileAlreadyThere) {
     fs::create_symlink(elsewhere, DraftPath(1));
     fs::create_symlink(folder.Path() / "nothing", DraftPath(2));
     ASSERT_EQ(mkfifo(DraftPath(3).c_str(), 0600), 0); // no one reads it
-    folder.Write(DraftPath(4), "left by a run that was killed");
+    folder.Write(DraftPath(4), "left by this process, before it was killed and its number reused");
+    folder.Write("vemor.data.tmp-1-1", "left by another process that was killed");
+    folder.Write("vemor.data.tmp-1-2", "another process is writing this");
+    folder.Write("vemor.data.tmp-notes", "not a draft");
+    const int writing = open((folder.Path() / "vemor.data.tmp-1-2").c_str(), O_RDONLY);
+    ASSERT_EQ(flock(writing, LOCK_EX), 0);
 
     EXPECT_TRUE(SaveLevel(7));
+    close(writing);
     EXPECT_EQ(LevelAfterRestart(), 7);
     EXPECT_EQ(folder.Read(elsewhere), "someone's");
     EXPECT_FALSE(fs::exists(folder.Path() / "nothing"));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
-    // What is not a draft of ours is left as it is; the killed run's draft is removed.
+    // All but the drafts of killed runs is left as it is.
     EXPECT_THAT(Drafts(), UnorderedElementsAre("vemor.data.tmp", DraftPath(1).filename(),
-                                               DraftPath(2).filename(), DraftPath(3).filename()));
+                                               DraftPath(2).filename(), DraftPath(3).filename(),
+                                               "vemor.data.tmp-1-2", "vemor.data.tmp-notes"));
+    EXPECT_EQ(folder.Read("vemor.data.tmp-notes"), "not a draft");
 }
 
 TEST_F(SaveStore, TwoProcessesSavingAtOnceBothSaveWholeFiles) {
