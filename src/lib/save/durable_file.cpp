@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -71,12 +72,17 @@ void CheckReplaceable(const fs::path& file) {
     CheckRegular(status);
 }
 
-/// So many drafts of one file at once mean that something else makes them.
-constexpr int MostDraftsAtOnce = 100;
+/// So many names taken in a row mean that something else makes them.
+constexpr int MostTriesForADraft = 100;
 
-/// A draft's name ends in ".tmp-", the number of the process that made it, "-" and a count.
-std::string DraftSuffix(int process, int count) {
-    return fmt::format(".tmp-{}-{}", process, count);
+/// Counts the process's drafts, so that it never gives two of them one name. A sweep in another
+/// process that found a draft and waited can then only remove that draft, never a later one.
+std::atomic<unsigned> draftsNamed{0};
+
+/// The name of the process's next draft: the file's, ".tmp-", the process's number, "-" and the
+/// count.
+fs::path NextDraftPath(const fs::path& file) {
+    return fs::path(file) += fmt::format(".tmp-{}-{}", getpid(), ++draftsNamed);
 }
 
 bool IsNumber(std::string_view text) {
@@ -122,8 +128,8 @@ bool TryLock(int descriptor, int kind) {
 class Draft {
 public:
     explicit Draft(const fs::path& file) {
-        for (int count = 1; count <= MostDraftsAtOnce; ++count) {
-            path = fs::path(file) += DraftSuffix(getpid(), count);
+        for (int tries = 0; tries < MostTriesForADraft; ++tries) {
+            path = NextDraftPath(file);
             // Made afresh: a link or a file already there is never followed nor opened.
             descriptor =
                 open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | OpenFlags, 0666);
@@ -183,7 +189,9 @@ void RemoveIfAbandoned(const fs::path& draft) {
     }
     // Once locked, the name may lead elsewhere: a draft that was renamed in the meantime has
     // ended its writer's lock, and is the replaced file now.
-    if (flock(descriptor, LOCK_SH | LOCK_NB) == 0 && StillNames(descriptor, draft)) {
+    struct stat opened {};
+    if (fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        flock(descriptor, LOCK_SH | LOCK_NB) == 0 && StillNames(descriptor, draft)) {
         unlink(draft.c_str());
     }
     close(descriptor);

@@ -20,10 +20,10 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 
 /// Whatever fails, and whenever the process or the power stops, the file holds either its old or
 /// its new bytes. They pass through a draft beside it that this call makes afresh, named like the
-/// file with ".tmp-", the process's number, "-" and the first free count from 1 added; whatever is
-/// already under such a name is never written. Several processes may replace one file at once, and
-/// the file then holds the bytes of one of them. A draft that a killed run left behind, a regular
-/// file under a draft's name that no process holds locked, is removed.
+/// file with ".tmp-", the process's number, "-" and a count of the process's drafts added;
+/// whatever is already under such a name is never written. Several processes may replace one file
+/// at once, and the file then holds the bytes of one of them. A draft that a killed run left
+/// behind, a regular file under a draft's name that no process holds locked, is removed.
 void Replace(const std::filesystem::path& file, std::string_view bytes);
 
 /// Renames the file by adding ".damaged-" and the first free number, and returns the new path. It

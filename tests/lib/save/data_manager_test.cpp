@@ -107,9 +107,12 @@ protected:
         EXPECT_EQ(GetInt("level", 0), 2);
     }
 
-    /// The name that this process gives its draft when the numbers below it are taken.
-    fs::path DraftPath(int number) const {
-        return folder.Path() / fmt::format("vemor.data.tmp-{}-{}", getpid(), number);
+    /// The name of a draft that this process is yet to make, counted from the draft of the latest
+    /// save: 1 is the next.
+    fs::path ComingDraftPath(int ahead) const {
+        const std::string latest = Testing::FaultyDisk::LastRenamed();
+        const int count = std::stoi(latest.substr(latest.rfind('-') + 1));
+        return folder.Path() / fmt::format("vemor.data.tmp-{}-{}", getpid(), count + ahead);
     }
 
     /// The names in the folder that a draft might have, of any file.
@@ -337,30 +340,45 @@ TEST_F(SaveStore, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
 }
 
 TEST_F(SaveStore, ADraftNeverFollowsALinkNorOpensAFileAlreadyThere) {
+    ASSERT_TRUE(SaveLevel(1));
+    const fs::path coming[] = {ComingDraftPath(1), ComingDraftPath(2), ComingDraftPath(3),
+                               ComingDraftPath(4)};
     folder.Write("elsewhere", "someone's");
     const fs::path elsewhere = folder.Path() / "elsewhere";
     fs::create_symlink(elsewhere, folder.Path() / "vemor.data.tmp"); // the name drafts once had
-    fs::create_symlink(elsewhere, DraftPath(1));
-    fs::create_symlink(folder.Path() / "nothing", DraftPath(2));
-    ASSERT_EQ(mkfifo(DraftPath(3).c_str(), 0600), 0); // no one reads it
-    folder.Write(DraftPath(4), "left by this process, before it was killed and its number reused");
-    folder.Write("vemor.data.tmp-1-1", "left by another process that was killed");
-    folder.Write("vemor.data.tmp-1-2", "another process is writing this");
+    fs::create_symlink(elsewhere, coming[0]);
+    fs::create_symlink(folder.Path() / "nothing", coming[1]);
+    ASSERT_EQ(mkfifo(coming[2].c_str(), 0600), 0); // no one reads it
+    folder.Write(coming[3], "another process with this number is writing this");
+    folder.Write("vemor.data.tmp-1-1", "another process is writing this");
+    folder.Write("vemor.data.tmp-1-2", "left by another process that was killed");
     folder.Write("vemor.data.tmp-notes", "not a draft");
-    const int writing = open((folder.Path() / "vemor.data.tmp-1-2").c_str(), O_RDONLY);
-    ASSERT_EQ(flock(writing, LOCK_EX), 0);
+    std::vector<int> writers;
+    for (const fs::path& locked : {coming[3], folder.Path() / "vemor.data.tmp-1-1"}) {
+        writers.push_back(open(locked.c_str(), O_RDONLY));
+        ASSERT_EQ(flock(writers.back(), LOCK_EX), 0);
+    }
 
     EXPECT_TRUE(SaveLevel(7));
-    close(writing);
+    std::ranges::for_each(writers, close);
     EXPECT_EQ(LevelAfterRestart(), 7);
     EXPECT_EQ(folder.Read(elsewhere), "someone's");
     EXPECT_FALSE(fs::exists(folder.Path() / "nothing"));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
-    // All but the drafts of killed runs is left as it is.
-    EXPECT_THAT(Drafts(), UnorderedElementsAre("vemor.data.tmp", DraftPath(1).filename(),
-                                               DraftPath(2).filename(), DraftPath(3).filename(),
-                                               "vemor.data.tmp-1-2", "vemor.data.tmp-notes"));
+    EXPECT_EQ(folder.Read(coming[3]), "another process with this number is writing this");
     EXPECT_EQ(folder.Read("vemor.data.tmp-notes"), "not a draft");
+    // All but the draft of the killed run is left as it is.
+    EXPECT_THAT(Drafts(),
+                UnorderedElementsAre("vemor.data.tmp", coming[0].filename(), coming[1].filename(),
+                                     coming[2].filename(), coming[3].filename(),
+                                     "vemor.data.tmp-1-1", "vemor.data.tmp-notes"));
+}
+
+TEST_F(SaveStore, ADraftRemovedBeforeItIsLockedIsMadeAnew) {
+    const Testing::FaultyDisk disk{Testing::DiskFault::RemovedBeforeLocked};
+    EXPECT_TRUE(SaveLevel(8));
+    EXPECT_EQ(LevelAfterRestart(), 8);
+    EXPECT_THAT(Drafts(), IsEmpty());
 }
 
 TEST_F(SaveStore, TwoProcessesSavingAtOnceBothSaveWholeFiles) {

@@ -3,11 +3,14 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio_ext.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <bitset>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <string>
 
 // These replace the C library's own functions for the whole test program, which reach the real
 // ones through the dynamic linker.
@@ -16,7 +19,8 @@ namespace {
 
 using Testing::DiskFault;
 
-std::bitset<6> faults;
+std::bitset<7> faults;
+std::string lastRenamed;
 
 template <class Function>
 Function* Real(const char* name) {
@@ -76,6 +80,7 @@ extern "C" int fclose(std::FILE* stream) {
 
 extern "C" int rename(const char* from, const char* to) noexcept {
     static const auto real = Real<int(const char*, const char*)>("rename");
+    lastRenamed = from;
     TakeName(to);
     return Fails(DiskFault::FailedRename, EIO) ? -1 : real(from, to);
 }
@@ -96,6 +101,19 @@ extern "C" int link(const char* from, const char* to) noexcept {
     return real(from, to);
 }
 
+extern "C" int flock(int descriptor, int operation) noexcept {
+    static const auto real = Real<int(int, int)>("flock");
+    if ((operation & LOCK_EX) != 0 && Has(DiskFault::RemovedBeforeLocked)) {
+        faults.reset(static_cast<std::size_t>(DiskFault::RemovedBeforeLocked));
+        char name[PATH_MAX] = {};
+        const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+        if (readlink(link.c_str(), name, sizeof name - 1) > 0) {
+            unlink(name);
+        }
+    }
+    return real(descriptor, operation);
+}
+
 namespace Testing {
 
 FaultyDisk::FaultyDisk(std::initializer_list<DiskFault> faults) {
@@ -106,6 +124,10 @@ FaultyDisk::FaultyDisk(std::initializer_list<DiskFault> faults) {
 
 FaultyDisk::~FaultyDisk() {
     ::faults.reset();
+}
+
+std::string FaultyDisk::LastRenamed() {
+    return lastRenamed;
 }
 
 } // namespace Testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace Testing {
@@ -20,6 +21,9 @@ enum class DiskFault {
     /// Just before the first rename or link, another process makes a file of the new name, which
     /// holds RivalBytes.
     NameTakenMeanwhile,
+    /// Just before the first exclusive lock of a file, another process removes it, as a sweep of
+    /// abandoned drafts may.
+    RemovedBeforeLocked,
 };
 
 /// While it lives, the C library's file calls in this process fail as the faults say.
@@ -31,6 +35,9 @@ public:
     ~FaultyDisk();
     FaultyDisk(const FaultyDisk&) = delete;
     FaultyDisk& operator=(const FaultyDisk&) = delete;
+
+    /// The file that the latest rename in this process moved, whether the disk is faulty or not.
+    static std::string LastRenamed();
 };
 
 } // namespace Testing
