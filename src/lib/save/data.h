@@ -19,8 +19,8 @@ public:
 
     Data() = default;
 
-    /// Keys without a value are dropped. A value without a key, or a key that has two values,
-    /// throws DamagedSaveError.
+    /// Throws DamagedSaveError when a kind's keys and values are not of one length, or a key has
+    /// two values.
     explicit Data(const SerializableData& saved);
 
     SerializableData Serialize() const;

@@ -4,10 +4,13 @@
 #include "engine/device/data_folder.h"
 #include "lib/save/damaged_save_error.h"
 #include "lib/save/durable_file.h"
+#include "lib/save/file_lock.h"
+#include "lib/save/merge.h"
 #include "lib/save/save_format.h"
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -15,82 +18,180 @@
 namespace VemorLib::DataManagement::DataManager {
 namespace {
 
+namespace fs = std::filesystem;
+using DataManagement::Table;
+
 constexpr std::string_view FileName = "vemor.data";
+/// Every copy of the game takes it from reading the file for a save to replacing it.
+constexpr std::string_view LockSuffix = ".lock";
+/// Far longer than a save takes, and short enough that the game does not seem to hang.
+constexpr auto LockPatience = std::chrono::seconds(3);
 
-std::optional<DataManagement::Data> data;
+struct Store {
+    DataManagement::Data data;
+    /// The file as this copy last read or wrote it.
+    DataManagement::Data saved;
+    /// What reads stored only because a key was missing, since the last save.
+    DataManagement::Data defaults;
+    /// Of the file as this copy last read or wrote it; none while there is no file.
+    std::optional<DurableFile::Stamp> stamp;
+    /// Why the file is never written over, as it may hold progress that the store lacks; empty
+    /// while it may be.
+    std::string_view keptBecause;
+};
 
-/// Why the file is never written over, as it may hold progress that the store lacks; empty while
-/// it may be.
-std::string_view keptBecause;
+std::optional<Store> store;
+
 constexpr std::string_view Unread = "it did not load";
 constexpr std::string_view Unmoved = "it is damaged and could not be moved aside";
-
-/// Nothing when the file is damaged and cannot be moved aside, so that it may hold progress that
-/// the store lacks.
-std::optional<DataManagement::Data> SetAside(const DamagedSaveError& damage) {
-    std::filesystem::path aside;
-    try {
-        aside = DurableFile::MoveAside(FilePath());
-    } catch (const std::system_error& failure) {
-        Log::Error(fmt::format("The save file {} is damaged ({}), and cannot be moved aside: {}. "
-                               "The game goes on, but saves nothing over it.",
-                               FilePath().string(), damage.what(), failure.code().message()));
-        return std::nullopt;
-    }
-    Log::Warning(fmt::format("The save file is damaged ({}). It is kept as {}, and the game starts "
-                             "afresh.",
-                             damage.what(), aside.string()));
-    return DataManagement::Data{};
-}
-
-/// Nothing when the file is damaged and cannot be moved aside.
-std::optional<DataManagement::Data> ReadFile() {
-    if (!DataFolder::Missing().empty()) {
-        return DataManagement::Data{};
-    }
-    const std::optional<std::string> bytes = DurableFile::Read(FilePath());
-    try {
-        return bytes ? SaveFormat::Decode(*bytes) : DataManagement::Data{};
-    } catch (const DamagedSaveError& damage) {
-        return SetAside(damage);
-    }
-}
 
 void LogFailure(std::string_view verb, std::string_view reason) {
     Log::Error(fmt::format("Cannot {} the save file {}: {}", verb, FilePath().string(), reason));
 }
 
+std::string ReasonOf(const std::system_error& failure) {
+    if (failure.code() == FileLock::HeldElsewhere) {
+        return fmt::format("another copy of the game has held it for over {} s, and the game keeps "
+                           "its progress until the next save",
+                           LockPatience.count());
+    }
+    return failure.code().message();
+}
+
+fs::path LockPath() {
+    return fs::path(FilePath()) += LockSuffix;
+}
+
+struct Reading {
+    /// Empty when there is no file; none when it is damaged.
+    std::optional<DataManagement::Data> data;
+    std::optional<DurableFile::Stamp> stamp;
+    std::string damage;
+};
+
+/// The file as it is now. Throws std::system_error when it cannot be read.
+Reading ReadFile() {
+    std::optional<DurableFile::Snapshot> snapshot = DurableFile::ReadSnapshot(FilePath());
+    if (!snapshot) {
+        return {.data = DataManagement::Data{}};
+    }
+    try {
+        return {.data = SaveFormat::Decode(snapshot->bytes), .stamp = snapshot->stamp};
+    } catch (const DamagedSaveError& damage) {
+        return {.stamp = snapshot->stamp, .damage = damage.what()};
+    }
+}
+
+/// Needs the lock, as another copy may be moving the same file. Otherwise the file is kept where
+/// it is, and so is never written over.
+void SetAside(const Reading& damaged) {
+    try {
+        const fs::path aside = DurableFile::MoveAside(FilePath());
+        Log::Warning(fmt::format("The save file is damaged ({}). It is kept as {}, and the game "
+                                 "starts afresh.",
+                                 damaged.damage, aside.string()));
+        store->stamp.reset();
+    } catch (const std::system_error& failure) {
+        Log::Error(fmt::format("The save file {} is damaged ({}), and cannot be moved aside: {}. "
+                               "The game goes on, but saves nothing over it.",
+                               FilePath().string(), damaged.damage, failure.code().message()));
+        store->keptBecause = Unmoved;
+    }
+}
+
+/// Brings in what other copies saved, keeping this copy's own changes.
+void Merge(DataManagement::Data theirs) {
+    MergeSaved(store->data, store->saved, store->defaults, theirs);
+    store->saved = std::move(theirs);
+}
+
+void ReadAtStart() {
+    Reading reading = ReadFile();
+    if (!reading.damage.empty()) {
+        std::optional<FileLock> lock;
+        try {
+            lock.emplace(LockPath(), LockPatience);
+        } catch (const std::system_error& failure) {
+            if (failure.code() == FileLock::HeldElsewhere) {
+                throw;
+            }
+            // A folder that takes no lock file takes no file moved aside either, as SetAside says.
+        }
+        reading = ReadFile();
+        if (!reading.damage.empty()) {
+            SetAside(reading);
+            return;
+        }
+    }
+    store->data = *reading.data;
+    store->saved = std::move(*reading.data);
+    store->stamp = reading.stamp;
+}
+
+/// When another copy has replaced the file since this one last read or wrote it. A file that does
+/// not read is left to the next save, and not read again until it changes.
+void CatchUp() {
+    if (!store->keptBecause.empty() || !DataFolder::Missing().empty()) {
+        return;
+    }
+    try {
+        if (DurableFile::StampOf(FilePath()) == store->stamp) {
+            return;
+        }
+        Reading reading = ReadFile();
+        store->stamp = reading.stamp;
+        if (reading.data) {
+            Merge(std::move(*reading.data));
+        }
+    } catch (const std::system_error&) {
+        store->stamp = DurableFile::Stamp{}; // no file's, so the next read looks again
+    }
+}
+
+/// The stored value; a missing key gets `defVal`, which is no change of this copy's.
+template <class T>
+T& Stored(Table<T> DataManagement::Data::*table, std::string_view key, T defVal) {
+    Table<T>& values = DataManager::Data().*table;
+    if (T* value = values.Find(key)) {
+        return *value;
+    }
+    (store->defaults.*table).GetVal(key) = defVal;
+    return values.GetVal(key, std::move(defVal));
+}
+
 } // namespace
 
-std::filesystem::path FilePath() {
+fs::path FilePath() {
     return DataFolder::Path() / FileName;
 }
 
 DataManagement::Data& Data() {
     Load();
-    return *data;
+    CatchUp();
+    return store->data;
 }
 
 void Load() {
-    if (data) {
+    if (store) {
+        return;
+    }
+    store.emplace();
+    if (!DataFolder::Missing().empty()) {
         return;
     }
     try {
-        std::optional<DataManagement::Data> read = ReadFile();
-        keptBecause = read ? "" : Unmoved;
-        data = read ? std::move(*read) : DataManagement::Data{};
+        ReadAtStart();
     } catch (const std::system_error& failure) {
-        LogFailure("load", failure.code().message());
-        data.emplace();
-        keptBecause = Unread;
+        LogFailure("load", ReasonOf(failure));
+        store->keptBecause = Unread;
     }
 }
 
 bool Save() {
-    const std::string bytes = SaveFormat::Encode(Data());
-    if (!keptBecause.empty()) {
+    Load();
+    if (!store->keptBecause.empty()) {
         LogFailure("write",
-                   fmt::format("{}, and may hold progress that would be lost", keptBecause));
+                   fmt::format("{}, and may hold progress that would be lost", store->keptBecause));
         return false;
     }
     if (const std::string& reason = DataFolder::Missing(); !reason.empty()) {
@@ -98,21 +199,37 @@ bool Save() {
         return false;
     }
     try {
-        DurableFile::Replace(FilePath(), bytes);
+        fs::create_directories(FilePath().parent_path());
+        const FileLock lock(LockPath(), LockPatience);
+        Reading reading = ReadFile();
+        if (!reading.damage.empty()) {
+            SetAside(reading);
+            if (!store->keptBecause.empty()) {
+                LogFailure("write", fmt::format("{}, and may hold progress that would be lost",
+                                                store->keptBecause));
+                return false;
+            }
+        } else {
+            Merge(std::move(*reading.data));
+        }
+        DurableFile::Replace(FilePath(), SaveFormat::Encode(store->data));
+        store->saved = store->data;
+        store->defaults = {};
+        store->stamp = DurableFile::StampOf(FilePath());
         return true;
     } catch (const std::system_error& failure) {
-        LogFailure("write", failure.code().message());
+        LogFailure("write", ReasonOf(failure));
         return false;
     }
 }
 
 void Unload() {
-    data.reset();
+    store.reset();
 }
 
 void Reset() {
     std::error_code failure;
-    std::filesystem::remove(FilePath(), failure);
+    fs::remove(FilePath(), failure);
     if (failure) {
         LogFailure("delete", failure.message());
     }
@@ -144,35 +261,35 @@ void SetFloat(std::string_view key, float val) {
 }
 
 std::int32_t GetInt(std::string_view key, std::int32_t defVal) {
-    return Data().intTable.GetVal(key, defVal);
+    return Stored(&DataManagement::Data::intTable, key, defVal);
 }
 
 bool GetBool(std::string_view key, bool defVal) {
-    return Data().boolTable.GetVal(key, defVal);
+    return Stored(&DataManagement::Data::boolTable, key, defVal);
 }
 
 std::int64_t GetLong(std::string_view key, std::int64_t defVal) {
-    return Data().longTable.GetVal(key, defVal);
+    return Stored(&DataManagement::Data::longTable, key, defVal);
 }
 
 std::string GetString(std::string_view key, std::string defVal) {
-    return Data().stringTable.GetVal(key, std::move(defVal));
+    return Stored(&DataManagement::Data::stringTable, key, std::move(defVal));
 }
 
 float GetFloat(std::string_view key, float defVal) {
-    return Data().floatTable.GetVal(key, defVal);
+    return Stored(&DataManagement::Data::floatTable, key, defVal);
 }
 
 std::vector<std::int32_t>& GetIntList(std::string_view key) {
-    return Data().intListTable.GetVal(key);
+    return Stored(&DataManagement::Data::intListTable, key, {});
 }
 
 std::vector<std::string>& GetStringList(std::string_view key) {
-    return Data().stringListTable.GetVal(key);
+    return Stored(&DataManagement::Data::stringListTable, key, {});
 }
 
 std::vector<float>& GetFloatList(std::string_view key) {
-    return Data().floatListTable.GetVal(key);
+    return Stored(&DataManagement::Data::floatListTable, key, {});
 }
 
 } // namespace VemorLib::DataManagement::DataManager

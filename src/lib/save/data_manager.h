@@ -10,19 +10,26 @@
 
 /// The process-wide store of the player's progress and settings. It loads itself on first use;
 /// only Save writes. Trouble with the file is logged and never thrown, so the game goes on.
+///
+/// Several copies of the game may share the file. Each save changes only the keys that this copy
+/// changed since it last read or wrote the file, and keeps whatever other copies saved meanwhile.
+/// When another copy has replaced the file, the next access sees its content, with this copy's
+/// unsaved changes on top. A value that a read stored only because its key was missing is no
+/// change.
 namespace VemorLib::DataManagement::DataManager {
 
 std::filesystem::path FilePath();
 
-/// The store itself, loaded first if need be: every key and value that Save would write. Good
-/// until Unload or Reset.
+/// The store itself, loaded first if need be and caught up with the file: every key and value that
+/// Save would write. Good until Unload or Reset.
 DataManagement::Data& Data();
 
 /// Does nothing when the store is loaded. The store starts empty when the file is missing, when it
 /// is damaged (it is then moved aside), and when it cannot be read (Save then leaves it alone).
 void Load();
 
-/// False when the store could not be written; the file is then as it was.
+/// False when the store could not be written; the file is then as it was, and the store keeps its
+/// changes for the next save. Waits a few seconds at the most for another copy that is saving.
 bool Save();
 
 /// Forgets the store and whatever was not saved, as a restart would.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,15 +16,37 @@ namespace VemorLib::DataManagement::DurableFile {
 /// memory.
 inline constexpr std::size_t MaxReadBytes = std::size_t{64} << 20;
 
+/// Tells one state of a file from another without reading it: which file a name leads to, its size
+/// and its times. A file that is replaced, or written in place, gets another stamp.
+struct Stamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0; // nanoseconds
+    std::int64_t changed = 0;  // nanoseconds
+
+    bool operator==(const Stamp&) const = default;
+};
+
+struct Snapshot {
+    std::string bytes;
+    Stamp stamp; // of the very file that the bytes were read from
+};
+
 /// Nothing when there is no such file.
+std::optional<Snapshot> ReadSnapshot(const std::filesystem::path& file);
 std::optional<std::string> Read(const std::filesystem::path& file);
 
+/// Nothing when there is no such file. Cheap: nothing is read.
+std::optional<Stamp> StampOf(const std::filesystem::path& file);
+
 /// Whatever fails, and whenever the process or the power stops, the file holds either its old or
-/// its new bytes. They pass through a draft beside it that this call makes afresh, named like the
-/// file with ".tmp-", the process's number, "-" and a count of the process's drafts added;
+/// its new bytes, and keeps its permissions. They pass through a draft beside it that this call
+/// makes afresh, under a short name that no other process can have, whatever the file is called;
 /// whatever is already under such a name is never written. Several processes may replace one file
 /// at once, and the file then holds the bytes of one of them. A draft that a killed run left
-/// behind, a regular file under a draft's name that no process holds locked, is removed.
+/// behind, one that no process holds locked or, where the file system has no locks, one left
+/// untouched for a minute, is removed.
 void Replace(const std::filesystem::path& file, std::string_view bytes);
 
 /// Renames the file by adding ".damaged-" and the first free number, and returns the new path. It

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -16,6 +17,9 @@ namespace {
 /// Keeps members in order, and numbers in single precision so that a float has its own digits.
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                   std::int64_t, std::uint64_t, float>;
+/// Takes the numbers that a float cannot, so that a text holding one can be told from one that is
+/// not JSON.
+using WideJson = nlohmann::basic_json<nlohmann::ordered_map>;
 
 constexpr int MaxDepth = 32; // far beyond any save; copying a deeper value could use up the stack
 constexpr const char* ListMember = "list";
@@ -45,9 +49,14 @@ void ForEachMember(auto& data, auto visit) {
     visit("floatListKeys", data.floatListKeys);
 }
 
-void Expect(bool isFound, std::string_view expected) {
+/// A value that does not fit its member, which is named where this is caught.
+struct Misfit {
+    std::string_view reason;
+};
+
+void Expect(bool isFound, std::string_view reason) {
     if (!isFound) {
-        throw DamagedSaveError(fmt::format("a value is not {}", expected));
+        throw Misfit{reason};
     }
 }
 
@@ -57,7 +66,7 @@ struct Codec;
 
 template <class T>
 void ReadMember(const Json& object, const char* name, T& value) {
-    Expect(object.is_object(), "an object");
+    Expect(object.is_object(), "is not an object");
     if (const auto member = object.find(name); member != object.end()) {
         value = Codec<T>::Read(*member);
     }
@@ -68,7 +77,7 @@ struct Codec<bool> {
     static Json Write(bool value) { return value; }
 
     static bool Read(const Json& json) {
-        Expect(json.is_boolean(), "true or false");
+        Expect(json.is_boolean(), "is not true or false");
         return json.get<bool>();
     }
 };
@@ -78,11 +87,21 @@ struct Codec<T> {
     static Json Write(T value) { return value; }
 
     static T Read(const Json& json) {
-        Expect(json.is_number_integer(), "a whole number");
+        // A whole number too long for 64 bits comes as a float.
+        if (json.is_number_float()) {
+            const float value = json.get<float>();
+            Expect(value != std::trunc(value) || IsInRange(value), "is out of range");
+        }
+        Expect(json.is_number_integer(), "is not a whole number");
         Expect(json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
                                          : std::in_range<T>(json.get<std::int64_t>()),
-               "in range");
+               "is out of range");
         return json.get<T>();
+    }
+
+    static bool IsInRange(float whole) {
+        return whole >= static_cast<float>(std::numeric_limits<T>::min()) &&
+               whole <= static_cast<float>(std::numeric_limits<T>::max());
     }
 };
 
@@ -103,7 +122,7 @@ struct Codec<float> {
                 return special;
             }
         }
-        Expect(json.is_number(), "a number");
+        Expect(json.is_number(), "is not a number");
         return json.get<float>();
     }
 };
@@ -119,7 +138,7 @@ struct Codec<std::vector<T>> {
     }
 
     static std::vector<T> Read(const Json& json) {
-        Expect(json.is_array(), "an array");
+        Expect(json.is_array(), "is not an array");
         std::vector<T> values;
         for (const Json& element : json) {
             values.push_back(Codec<T>::Read(element));
@@ -141,7 +160,7 @@ struct Codec<std::string> {
             const Bytes bytes = Codec<Bytes>::Read(json);
             return {bytes.begin(), bytes.end()};
         }
-        Expect(json.is_string(), "a string");
+        Expect(json.is_string(), "is not a string");
         return json.get<std::string>();
     }
 
@@ -168,16 +187,48 @@ struct Codec<SerializableData::List<T>> {
     }
 };
 
-Json Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+/// Gives up on a text nested more deeply than MaxDepth.
+template <class AnyJson>
+AnyJson ParseAs(std::string_view text) {
+    const auto limitDepth = [](int depth, typename AnyJson::parse_event_t, AnyJson&) {
         if (depth > MaxDepth) {
             throw DamagedSaveError("the text is nested too deeply");
         }
         return true;
     };
-    Json root = Json::parse(text, limitDepth, /*allow_exceptions=*/false);
+    return AnyJson::parse(text, limitDepth, /*allow_exceptions=*/false);
+}
+
+bool HoldsAWideNumber(const WideJson& json) {
+    if (json.is_number_float()) {
+        return std::abs(json.get<double>()) > std::numeric_limits<float>::max();
+    }
+    return json.is_structured() && std::ranges::any_of(json, HoldsAWideNumber);
+}
+
+/// Why a text that JSON with single-precision numbers does not take is damaged.
+DamagedSaveError WhyNotParsed(std::string_view text) {
+    const WideJson root = ParseAs<WideJson>(text);
+    if (root.is_object()) {
+        for (const auto& [name, member] : root.items()) {
+            if (HoldsAWideNumber(member)) {
+                return DamagedSaveError(fmt::format("a value of {} is out of range", name));
+            }
+        }
+    }
+    return DamagedSaveError("the text is not JSON");
+}
+
+Json Parse(std::string_view text) {
+    if (text.empty()) {
+        throw DamagedSaveError("the text is empty"); // our saves always hold every member
+    }
+    Json root = ParseAs<Json>(text);
     if (root.is_discarded()) {
-        throw DamagedSaveError("the text is not JSON");
+        throw WhyNotParsed(text);
+    }
+    if (!root.is_object()) {
+        throw DamagedSaveError("the text is not an object");
     }
     return root;
 }
@@ -193,11 +244,15 @@ std::string SerializableData::ToJson() const {
 }
 
 SerializableData SerializableData::FromJson(std::string_view text) {
+    const Json root = Parse(text);
     SerializableData data;
-    if (!text.empty()) {
-        const Json root = Parse(text);
-        ForEachMember(data, [&](const char* name, auto& list) { ReadMember(root, name, list); });
-    }
+    ForEachMember(data, [&](const char* name, auto& list) {
+        try {
+            ReadMember(root, name, list);
+        } catch (const Misfit& misfit) {
+            throw DamagedSaveError(fmt::format("a value of {} {}", name, misfit.reason));
+        }
+    });
     return data;
 }
 

@@ -39,7 +39,8 @@ struct SerializableData {
     /// string that is not UTF-8 is the array of its bytes.
     std::string ToJson() const;
 
-    /// Missing members stay empty and unknown ones are ignored. Throws DamagedSaveError.
+    /// Missing members stay empty and unknown ones are ignored. Throws DamagedSaveError, naming the
+    /// member whose value does not fit.
     static SerializableData FromJson(std::string_view text);
 };
 

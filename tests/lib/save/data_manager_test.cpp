@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <functional>
@@ -109,22 +111,39 @@ protected:
 
     /// The name of a draft that this process is yet to make, counted from the draft of the latest
     /// save: 1 is the next.
-    fs::path ComingDraftPath(int ahead) const {
+    static fs::path ComingDraftPath(int ahead) {
         const std::string latest = Testing::FaultyDisk::LastRenamed();
-        const int count = std::stoi(latest.substr(latest.rfind('-') + 1));
-        return folder.Path() / fmt::format("vemor.data.tmp-{}-{}", getpid(), count + ahead);
+        const std::size_t dash = latest.rfind('-');
+        return latest.substr(0, dash + 1) +
+               std::to_string(std::stoi(latest.substr(dash + 1)) + ahead);
     }
 
-    /// The names in the folder that a draft might have, of any file.
+    /// The names in the folder that a draft might have, of any file, by this version of the game
+    /// or an older one.
     std::vector<std::string> Drafts() const {
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
             if (std::string name = entry.path().filename().string();
-                name.find(".tmp") != std::string::npos) {
+                name.find(".tmp") != std::string::npos || name.starts_with(".vemor-draft-")) {
                 names.push_back(std::move(name));
             }
         }
         return names;
+    }
+
+    /// Runs `copy` as another copy of the game would, in a process of its own that reads the file
+    /// afresh, and waits for it to end. Its failures are this test's.
+    static void InAnotherCopy(const std::function<void()>& copy) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Unload();
+            copy();
+            _exit(HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
 
     Testing::LogCapture log;
@@ -157,8 +176,8 @@ TEST_F(SaveStore, HandsOutTheStoreItselfLoadedFirst) {
     Unload();
     DataManagement::Data& store = Data();
     ASSERT_THAT(store.intTable.Entries(), SizeIs(1));
-    EXPECT_EQ(store.intTable.Entries()[0].key, "level");
-    EXPECT_EQ(store.intTable.Entries()[0].value, 4);
+    EXPECT_EQ(store.intTable.Entries().front().key, "level");
+    EXPECT_EQ(store.intTable.Entries().front().value, 4);
 
     store.boolTable.GetVal("SoundOn") = false;
     EXPECT_FALSE(GetBool("SoundOn", true));
@@ -257,6 +276,20 @@ TEST_F(SaveStore, ADamagedFileThatCannotBeMovedAsideIsLeftAlone) {
     EXPECT_THAT(log.warnings, IsEmpty());
     ExpectFailedSave("it is damaged and could not be moved aside");
     EXPECT_EQ(folder.Read(FilePath()), "damaged");
+}
+
+TEST_F(SaveStore, ADamagedFileInAFolderThatTakesNoNewFileIsLeftAlone) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "a folder's permissions do not stop root";
+    }
+    folder.Write(file, "damaged");
+    fs::permissions(folder.Path(), fs::perms(0555));
+    EXPECT_EQ(LevelAfterRestart(), 0);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("), and cannot be moved aside: Permission denied.")));
+    ExpectFailedSave("it is damaged and could not be moved aside");
+    fs::permissions(folder.Path(), fs::perms(0755));
+    EXPECT_EQ(folder.Read(file), "damaged");
 }
 
 TEST_F(SaveStore, AFileThatCannotBeOpenedIsNeverOverwritten) {
@@ -477,6 +510,178 @@ TEST_F(SaveStore, AProcessKilledWhileSavingLeavesTheOldOrTheNewProgress) {
     }
     EXPECT_TRUE(SaveLevel(1)); // and removes the drafts that the killed runs left
     EXPECT_THAT(Drafts(), IsEmpty());
+}
+
+/// The game's rule for a win: progress never goes down.
+void WinLevel(int level) {
+    SetInt("level", std::max(GetInt("level", 0), level + 1));
+    ASSERT_TRUE(Save());
+}
+
+TEST_F(SaveStore, TwoCopiesKeepEachOthersChangesInEitherOrder) {
+    const auto switchSoundOff = [] {
+        SetBool("SoundOn", false);
+        ASSERT_TRUE(Save());
+    };
+    const auto winTheFirstLevel = [] { WinLevel(0); };
+    for (const bool isSettingFirst : {true, false}) {
+        SCOPED_TRACE(isSettingFirst ? "the setting saved first" : "the win saved first");
+        Reset();
+        // This copy starts as the game does, reading both keys.
+        ASSERT_EQ(GetInt("level", 0), 0);
+        ASSERT_TRUE(GetBool("SoundOn", true));
+        GetIntList("played").push_back(1);
+
+        InAnotherCopy(isSettingFirst ? switchSoundOff : winTheFirstLevel);
+        (isSettingFirst ? winTheFirstLevel : switchSoundOff)();
+        EXPECT_THAT(log.TakeErrors(), IsEmpty());
+
+        Unload();
+        EXPECT_EQ(GetInt("level", 0), 1);
+        EXPECT_FALSE(GetBool("SoundOn", true));
+        EXPECT_THAT(GetIntList("played"), ElementsAre(1));
+    }
+}
+
+TEST_F(SaveStore, AWinDecidesFromTheFileAsItIsNowWithThisCopysChangesOnTop) {
+    ASSERT_TRUE(SaveLevel(1));
+    SetBool("SoundOn", false); // and not saved
+    std::vector<int>& played = GetIntList("played");
+    InAnotherCopy([] {
+        SetInt("level", 5);
+        SetBool("SoundOn", true);
+        GetIntList("played") = {1, 2, 3, 4};
+        ASSERT_TRUE(Save());
+    });
+
+    EXPECT_EQ(GetInt("level", 0), 5);
+    EXPECT_FALSE(GetBool("SoundOn", true));
+    EXPECT_THAT(played, ElementsAre(1, 2, 3, 4)); // the list handed out before
+    WinLevel(1);
+    EXPECT_EQ(LevelAfterRestart(), 5);
+    EXPECT_FALSE(GetBool("SoundOn", true));
+}
+
+TEST_F(SaveStore, ReadsOpenTheFileOnlyOnceItHasChanged) {
+    ASSERT_TRUE(SaveLevel(1));
+    Testing::FaultyDisk::CountOpens(file.string());
+    for (int frame = 0; frame < 1000; ++frame) {
+        ASSERT_EQ(GetInt("level", 0), 1);
+    }
+    EXPECT_EQ(Testing::FaultyDisk::Opens(), 0);
+
+    InAnotherCopy([] { ASSERT_TRUE(SaveLevel(2)); });
+    EXPECT_EQ(GetInt("level", 0), 2);
+    EXPECT_EQ(GetInt("level", 0), 2);
+    EXPECT_EQ(Testing::FaultyDisk::Opens(), 1);
+}
+
+TEST_F(SaveStore, ASaveWaitsForAnotherCopyAFewSecondsAndThenLosesNothing) {
+    const HangGuard guard(10); // seconds
+    ASSERT_TRUE(SaveLevel(1));
+    const int holder = open((file.string() + ".lock").c_str(), O_RDONLY);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    ExpectFailedSave("another copy of the game has held it for over 3 s, and the game keeps its "
+                     "progress until the next save");
+    close(holder);
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(LevelAfterRestart(), 2);
+}
+
+TEST_F(SaveStore, CopiesThatShareAProcessNumberNameTheirDraftsApart) {
+    // Each copy is the first process of a namespace of its own, so both are process 1.
+    std::vector<std::string> drafts;
+    for (int copy = 0; copy < 2; ++copy) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ends[0]);
+            if (unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) {
+                _exit(3);
+            }
+            if (const pid_t first = fork(); first != 0) {
+                int status = 0;
+                waitpid(first, &status, 0);
+                _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+            }
+            if (getpid() != 1 || !SaveLevel(copy)) {
+                _exit(1);
+            }
+            const std::string draft = fs::path(Testing::FaultyDisk::LastRenamed()).filename();
+            _exit(write(ends[1], draft.data(), draft.size()) == ssize_t(draft.size()) ? 0 : 1);
+        }
+        close(ends[1]);
+        char name[NAME_MAX] = {};
+        const ssize_t length = read(ends[0], name, sizeof name);
+        close(ends[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 3) {
+            GTEST_SKIP() << "this system lets no process make namespaces of its own";
+        }
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        drafts.emplace_back(name, std::max<ssize_t>(length, 0));
+    }
+    EXPECT_THAT(drafts[0], HasSubstr("-1-"));
+    EXPECT_NE(drafts[0], drafts[1]);
+}
+
+TEST_F(SaveStore, WhereLocksAreRefusedOnlyDraftsLeftLongUntouchedAreRemoved) {
+    const char* abandoned = "vemor.data.tmp-7-1"; // as older versions named them
+    const char* live = ".vemor-draft-7-00000000000000ab-2";
+    folder.Write(abandoned, "left by a run that was killed");
+    fs::last_write_time(folder.Path() / abandoned,
+                        fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    folder.Write(live, "being written");
+    {
+        const Testing::FaultyDisk disk{Testing::DiskFault::LocksRefused};
+        EXPECT_TRUE(SaveLevel(2));
+    }
+    EXPECT_THAT(Drafts(), ElementsAre(live));
+    EXPECT_EQ(LevelAfterRestart(), 2);
+}
+
+TEST_F(SaveStore, AnInterruptedOpenIsTriedAgain) {
+    const Testing::FaultyDisk disk{Testing::DiskFault::InterruptedOpen};
+    EXPECT_TRUE(SaveLevel(3));
+    EXPECT_EQ(LevelAfterRestart(), 3);
+}
+
+TEST_F(SaveStore, AReplacedFileKeepsItsPermissionsAndANewOneIsMadeAsBefore) {
+    const mode_t umaskBefore = umask(022);
+    ASSERT_TRUE(SaveLevel(1));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
+    for (const int kept : {0600, 0640, 0604, 0664}) {
+        SCOPED_TRACE(kept);
+        fs::permissions(file, fs::perms(kept));
+        ASSERT_TRUE(SaveLevel(kept));
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms(kept));
+    }
+    umask(umaskBefore);
+    EXPECT_EQ(LevelAfterRestart(), 0664);
+}
+
+TEST_F(SaveStore, AnyNameThatTheFolderTakesCanBeReplaced) {
+    const fs::path longest = folder.Path() / std::string(NAME_MAX, 'n');
+    DurableFile::Replace(longest, "one");
+    DurableFile::Replace(longest, "two");
+    EXPECT_EQ(folder.Read(longest), "two");
+    EXPECT_THAT(Drafts(), IsEmpty());
+}
+
+TEST_F(SaveStore, AFileWhoseListsDoNotPairUpOrWhoseTextIsEmptyIsDamaged) {
+    for (const std::string text : {"", R"({"intKeys":["level","a","b"],"intValues":[4]})"}) {
+        SCOPED_TRACE(text);
+        const std::string bytes = SaveFormat::Wrap(text);
+        folder.Write(file, bytes);
+        EXPECT_EQ(LevelAfterRestart(), 0);
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("(" + DamageOf(bytes) + ")")));
+        EXPECT_EQ(folder.Read("vemor.data.damaged-1"), bytes);
+        fs::remove(folder.Path() / "vemor.data.damaged-1");
+        log.warnings.clear();
+    }
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include <bitset>
 #include <cerrno>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 // These replace the C library's own functions for the whole test program, which reach the real
@@ -19,8 +21,11 @@ namespace {
 
 using Testing::DiskFault;
 
-std::bitset<7> faults;
+std::bitset<9> faults;
 std::string lastRenamed;
+// Plain, since the dynamic linker may open files before any constructor runs.
+char countedFile[PATH_MAX] = {};
+int opens = 0;
 
 template <class Function>
 Function* Real(const char* name) {
@@ -40,6 +45,15 @@ bool Fails(DiskFault fault, int error) {
     return false;
 }
 
+/// Takes the one fault away, so that it happens once.
+bool FailsOnce(DiskFault fault, int error) {
+    if (Fails(fault, error)) {
+        faults.reset(static_cast<std::size_t>(fault));
+        return true;
+    }
+    return false;
+}
+
 /// Makes the rival's file, once.
 void TakeName(const char* name) {
     if (!Has(DiskFault::NameTakenMeanwhile)) {
@@ -52,6 +66,18 @@ void TakeName(const char* name) {
         [[maybe_unused]] const ssize_t written = write(rival, bytes.data(), bytes.size());
         close(rival);
     }
+}
+
+template <class Open>
+int OpenAsTold(Open* real, const char* name, int flags, std::va_list arguments) {
+    // The mode is there only for a file that may be made.
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(arguments, mode_t) : 0;
+    opens += std::strcmp(name, countedFile) == 0;
+    if ((flags & O_CREAT) != 0 && (flags & O_EXCL) != 0 &&
+        FailsOnce(DiskFault::InterruptedOpen, EINTR)) {
+        return -1;
+    }
+    return real(name, flags, mode);
 }
 
 } // namespace
@@ -101,8 +127,29 @@ extern "C" int link(const char* from, const char* to) noexcept {
     return real(from, to);
 }
 
+extern "C" int open(const char* name, int flags, ...) {
+    static const auto real = Real<int(const char*, int, ...)>("open");
+    std::va_list arguments;
+    va_start(arguments, flags);
+    const int result = OpenAsTold(real, name, flags, arguments);
+    va_end(arguments);
+    return result;
+}
+
+extern "C" int open64(const char* name, int flags, ...) {
+    static const auto real = Real<int(const char*, int, ...)>("open64");
+    std::va_list arguments;
+    va_start(arguments, flags);
+    const int result = OpenAsTold(real, name, flags, arguments);
+    va_end(arguments);
+    return result;
+}
+
 extern "C" int flock(int descriptor, int operation) noexcept {
     static const auto real = Real<int(int, int)>("flock");
+    if (Fails(DiskFault::LocksRefused, ENOLCK)) {
+        return -1;
+    }
     if ((operation & LOCK_EX) != 0 && Has(DiskFault::RemovedBeforeLocked)) {
         faults.reset(static_cast<std::size_t>(DiskFault::RemovedBeforeLocked));
         char name[PATH_MAX] = {};
@@ -128,6 +175,15 @@ FaultyDisk::~FaultyDisk() {
 
 std::string FaultyDisk::LastRenamed() {
     return lastRenamed;
+}
+
+void FaultyDisk::CountOpens(const std::string& file) {
+    std::strncpy(countedFile, file.c_str(), sizeof countedFile - 1);
+    opens = 0;
+}
+
+int FaultyDisk::Opens() {
+    return opens;
 }
 
 } // namespace Testing

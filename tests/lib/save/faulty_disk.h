@@ -24,6 +24,10 @@ enum class DiskFault {
     /// Just before the first exclusive lock of a file, another process removes it, as a sweep of
     /// abandoned drafts may.
     RemovedBeforeLocked,
+    /// The first open that makes a file afresh is interrupted by a signal.
+    InterruptedOpen,
+    /// Every lock is refused, as on a network share without locks.
+    LocksRefused,
 };
 
 /// While it lives, the C library's file calls in this process fail as the faults say.
@@ -38,6 +42,11 @@ public:
 
     /// The file that the latest rename in this process moved, whether the disk is faulty or not.
     static std::string LastRenamed();
+
+    /// Counts from now on the opens of this file, by this very path, whether the disk is faulty or
+    /// not.
+    static void CountOpens(const std::string& file);
+    static int Opens();
 };
 
 } // namespace Testing

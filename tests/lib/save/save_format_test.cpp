@@ -45,42 +45,63 @@ TEST(SaveFormat, PrefixesTheLengthInGroupsOfSevenBits) {
     }
 }
 
-TEST(SaveFormat, ForgivesMissingAndUnknownMembersAndSurplusKeys) {
+TEST(SaveFormat, ForgivesMissingAndUnknownMembers) {
     const std::string empty = Data().Serialize().ToJson();
-    EXPECT_EQ(Reread(""), empty);
+    EXPECT_EQ(Reread("{}"), empty);
     EXPECT_EQ(Reread(R"({"later":{"x":[1]}})"), empty);
-    EXPECT_THAT(Reread(R"({"intKeys":["a","b"],"intValues":[1]})"),
-                HasSubstr(R"("intValues":[1],"intKeys":["a"],)"));
     EXPECT_THAT(Reread(R"({"floatListValues":[{},{"list":[2]}],"floatListKeys":["a","b"]})"),
                 HasSubstr(R"([{"list":[]},{"list":[2.0]}])"));
 }
 
-TEST(SaveFormat, RejectsDamage) {
+TEST(SaveFormat, RejectsDamageAndSaysWhy) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    const std::string files[] = {
-        "just some text that is long enough to fill a header",
-        Header + "\xFF\xFF\xFF\xFF\x7F{}\x0B",    // far longer than the file
-        Header + "\x82\x80\x80\x80\x10{}\x0B",    // 2 when cut to 32 bits
-        Header + "\x82\x80\x80\x80\x80\0{}\x0B"s, // six groups
-        Header + "\x02{}\x0C",
-        Wrap("{"),
-        Wrap("[]"),
-        Wrap(R"({"a":)" + deep + R"(,"b":1,"c":2})"),
-        Wrap(R"({"intValues":1})"),
-        Wrap(R"({"intValues":[1,2],"intKeys":["a"]})"),
-        Wrap(R"({"intValues":[1,2],"intKeys":["a","a"]})"),
-        Wrap(R"({"intValues":[1],"intKeys":[null]})"),
-        Wrap(R"({"intValues":[1.5],"intKeys":["a"]})"),
-        Wrap(R"({"intValues":[2147483648],"intKeys":["a"]})"),
-        Wrap(R"({"longValues":[9223372036854775808],"longKeys":["a"]})"),
-        Wrap(R"({"boolValues":[1],"boolKeys":["a"]})"),
-        Wrap(R"({"floatValues":[1e39],"floatKeys":["a"]})"),
-        Wrap(R"({"floatValues":["1"],"floatKeys":["a"]})"),
-        Wrap("{\"stringValues\":[\"\xFF\"],\"stringKeys\":[\"a\"]}"),
-        Wrap(R"({"intListValues":[[1]],"intListKeys":["a"]})"),
+    const std::pair<std::string, std::string> files[] = {
+        {"just some text that is long enough to fill a header", "it is not a stream of one string"},
+        {Header + "\xFF\xFF\xFF\xFF\x7F{}\x0B", "it is cut short"}, // far longer than the file
+        {Header + "\x82\x80\x80\x80\x10{}\x0B", "it is cut short"}, // 2 when cut to 32 bits
+        {Header + "\x82\x80\x80\x80\x80\0{}\x0B"s, "its length prefix does not end"},
+        {Header + "\x02{}\x0C", "it is not a stream of one string"},
+        {Wrap(""), "the text is empty"},
+        {Wrap("{"), "the text is not JSON"},
+        {Wrap("[]"), "the text is not an object"},
+        {Wrap(R"({"a":)" + deep + R"(,"b":1,"c":2})"), "the text is nested too deeply"},
+        {Wrap(R"({"intValues":1})"), "a value of intValues is not an array"},
+        {Wrap(R"({"intValues":[1,2],"intKeys":["a"]})"), "it holds 1 intKeys for 2 intValues"},
+        {Wrap(R"({"intKeys":["a","b","c"],"intValues":[1]})"),
+         "it holds 3 intKeys for 1 intValues"},
+        {Wrap(R"({"floatListValues":[{}],"floatListKeys":[]})"),
+         "it holds 0 floatListKeys for 1 floatListValues"},
+        {Wrap(R"({"intValues":[1,2],"intKeys":["a","a"]})"), "a key is stored twice"},
+        {Wrap(R"({"intValues":[1],"intKeys":[null]})"), "a value of intKeys is not a string"},
+        {Wrap(R"({"intValues":[1.5],"intKeys":["a"]})"),
+         "a value of intValues is not a whole number"},
+        {Wrap(R"({"intValues":[2147483648],"intKeys":["a"]})"),
+         "a value of intValues is out of range"},
+        {Wrap(R"({"longValues":[9223372036854775808],"longKeys":["a"]})"),
+         "a value of longValues is out of range"},
+        {Wrap(R"({"longValues":[99999999999999999999],"longKeys":["a"]})"),
+         "a value of longValues is out of range"},
+        {Wrap(R"({"boolValues":[1],"boolKeys":["a"]})"),
+         "a value of boolValues is not true or false"},
+        {Wrap(R"({"floatValues":[1e39],"floatKeys":["a"]})"),
+         "a value of floatValues is out of range"},
+        {Wrap(R"({"floatListValues":[{"list":[-1e308]}],"floatListKeys":["a"]})"),
+         "a value of floatListValues is out of range"},
+        {Wrap(R"({"floatValues":[1e400],"floatKeys":["a"]})"), "the text is not JSON"},
+        {Wrap(R"({"floatValues":["1"],"floatKeys":["a"]})"),
+         "a value of floatValues is not a number"},
+        {Wrap("{\"stringValues\":[\"\xFF\"],\"stringKeys\":[\"a\"]}"), "the text is not JSON"},
+        {Wrap(R"({"intListValues":[[1]],"intListKeys":["a"]})"),
+         "a value of intListValues is not an object"},
     };
-    for (const std::string& bytes : files) {
-        EXPECT_THROW(Decode(bytes), DamagedSaveError) << bytes.substr(0, 100);
+    for (const auto& [bytes, reason] : files) {
+        SCOPED_TRACE(bytes.substr(0, 100));
+        try {
+            Decode(bytes);
+            ADD_FAILURE() << "taken";
+        } catch (const DamagedSaveError& damage) {
+            EXPECT_EQ(damage.what(), reason);
+        }
     }
 }
 

@@ -1,0 +1,44 @@
+#include "lib/save/file_calls.h"
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+namespace VemorLib::DataManagement::FileCalls {
+namespace {
+
+/// Its only error refuses a pipe, a device, a folder or anything else that is not a regular file.
+class FileKindCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file kind"; }
+    std::string message(int) const override { return "Not a regular file"; }
+};
+
+} // namespace
+
+void Check(bool succeeded) {
+    if (!succeeded) {
+        throw std::system_error(errno, std::generic_category());
+    }
+}
+
+int Open(const std::filesystem::path& file, int flags, mode_t mode) {
+    int descriptor = -1;
+    do {
+        descriptor = open(file.c_str(), flags | OpenFlags, mode);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
+void CheckRegular(const struct stat& status) {
+    static const FileKindCategory category;
+    if (!S_ISREG(status.st_mode)) {
+        throw std::system_error(1, category);
+    }
+}
+
+bool IsLockRefused(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
+}
+
+} // namespace VemorLib::DataManagement::FileCalls

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "lib/save/data.h"
+
+namespace VemorLib::DataManagement {
+
+/// Brings into `mine` what other copies of the game saved, key by key, keeping this copy's own
+/// changes. `base` is the file as this copy last read or wrote it, and `theirs` the file as it is
+/// now. A key of `mine` is this copy's change when its value differs from that in `base`, or, for
+/// a key missing there, from that in `defaults`, which holds what reads stored only because the key
+/// was missing; a key in neither is this copy's own. Every other key takes its value from `theirs`,
+/// and is removed when it was in `base` and `theirs` no longer has it. Keys that only `theirs` has
+/// follow, in its order. Values change in place, so the lists that the store hands out stay good.
+void MergeSaved(Data& mine, const Data& base, const Data& defaults, const Data& theirs);
+
+} // namespace VemorLib::DataManagement
