@@ -3,6 +3,7 @@
 #include "engine/render/debug_draw.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/require_between.h"
 #include "engine/scene/scene.h"
 #include "game/shared/constants.h"
 #include "lib/debug/vem_debug.h"
@@ -34,13 +35,8 @@ void HumanGeneratorSerialized::Describe(Fields& fields) {
 }
 
 void HumanGeneratorSerialized::OnValidate() {
-    if (radius > MostRings || maxHeight > MostLayers) {
-        throw ArgumentError(
-            fmt::format("a tower has at most {} rings and {} layers", MostRings, MostLayers));
-    }
-    if (maxHeight < 1) {
-        throw ArgumentError("maxHeight must be 1 or more");
-    }
+    RequireBetween("radius", radius, 1, MostRings);
+    RequireBetween("maxHeight", maxHeight, 1, MostLayers);
     const int places = Count(Formation().localPositions);
     if (nHumans < 0 || nHumans > places) {
         throw ArgumentError(

@@ -12,8 +12,8 @@ public:
     static constexpr int MostRings = 50;
     static constexpr int MostLayers = 50;
 
-    int radius = 0;    // rings of humans
-    int maxHeight = 0; // layers of humans, and pole segments
+    int radius = 1;    // rings of humans
+    int maxHeight = 1; // layers of humans, and pole segments
     HumanInfo::Type type = HumanInfo::Type::Player;
     Ref<Transform> groundTransform;
     Ref<Transform> platformTransform;

@@ -1,5 +1,6 @@
 #include "game/authoring/multiplication_serialized.h"
 
+#include "engine/scene/require_between.h"
 #include "game/components/multiplication_comps.h"
 
 #include <fmt/core.h>
@@ -10,6 +11,10 @@ void MultiplicationSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
     fields("numberText", numberText);
     fields("multiplier", multiplier);
+}
+
+void MultiplicationSerialized::OnValidate() {
+    RequireBetween("multiplier", multiplier, 0, MostCopies);
 }
 
 void MultiplicationSerialized::AddComponent(Entity entity, World&) {

@@ -9,10 +9,15 @@ namespace VemorGame::SerializedComponents {
 /// A gate. It also needs a TriggerSerialized, and a trigger that the humans' layers meet.
 class MultiplicationSerialized final : public SerializedComponent {
 public:
+    /// More would clone a crowd past what any machine holds: one walker through two gates is
+    /// already this many squared.
+    static constexpr int MostCopies = 100;
+
     Ref<WorldText> numberText;
     int multiplier = 0; // copies made of each walker
 
     void Describe(Fields& fields) override;
+    void OnValidate() override;
     void AddComponent(Entity entity, World& world) override;
 };
 

@@ -4,7 +4,10 @@
 #include "engine/core/checked_index.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/require_between.h"
 #include "engine/scene/scene.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -19,6 +22,19 @@ void AnimationMeshGenerator::AnimationMeshes::Describe(Fields& fields) {
 
 void AnimationMeshGenerator::Describe(Fields& fields) {
     fields("animations", animations);
+}
+
+void AnimationMeshGenerator::OnValidate() {
+    for (int i = 0; i < Count(animations); ++i) {
+        const AnimationMeshes& animation = animations[static_cast<std::size_t>(i)];
+        RequireBetween(fmt::format("animations[{}].nSample", i), animation.nSample, 1, MostSamples);
+        const int subMeshes = Count(animation.skinnedMeshRenderer);
+        if (subMeshes < 1 || subMeshes > MostSubMeshes) {
+            throw ArgumentError(fmt::format(
+                "animations[{}].skinnedMeshRenderer must hold 1 to {} renderers, not {}", i,
+                MostSubMeshes, subMeshes));
+        }
+    }
 }
 
 int AnimationMeshGenerator::GetMesh(int animIdx, float nTime, std::span<Asset<Mesh>> buffer) const {

@@ -24,6 +24,11 @@ public:
     static constexpr int Idle = 0;
     static constexpr int Running = 1;
 
+    /// Half a minute of frames at 60 a second, about 33 MB of meshes for the human.
+    static constexpr int MostSamples = 2000;
+    /// What a frame is drawn from: the side's part, then the shared part, and room to spare.
+    static constexpr int MostSubMeshes = 10;
+
     struct AnimationMeshes {
         int nSample = 0;        // frames to bake
         Ref<Animator> animator; // of a copy of the model, which is destroyed after the baking
@@ -44,6 +49,7 @@ public:
     int GetMesh(int animIdx, float nTime, std::span<Asset<Mesh>> buffer) const;
 
     void Describe(Fields& fields) override;
+    void OnValidate() override;
     void OnStart() override;
 
 private:

@@ -29,7 +29,8 @@ private:
     std::array<Timer, 2> animationTimers{Timer(1.0f), Timer(0.5f)};
     std::array<bool, 2> looped{true, true};
 
-    std::array<Asset<Mesh>, 10> buffer; // one frame: the side's part, then the shared part
+    // One frame: the side's part, then the shared part.
+    std::array<Asset<Mesh>, AnimationMeshGenerator::MostSubMeshes> buffer;
 };
 
 } // namespace VemorGame::Systems

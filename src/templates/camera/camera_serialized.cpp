@@ -1,6 +1,7 @@
 #include "templates/camera/camera_serialized.h"
 
 #include "engine/render/debug_draw.h"
+#include "engine/scene/require_between.h"
 #include "templates/camera/camera_comps.h"
 
 namespace VemorGame::CameraSystems {
@@ -22,6 +23,10 @@ void CamPosAdjustSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
     fields("nSteps", nSteps);
     fields("maxOffset", maxOffset);
+}
+
+void CamPosAdjustSerialized::OnValidate() {
+    RequireBetween("nSteps", nSteps, 0, MostSteps);
 }
 
 void CamPosAdjustSerialized::AddComponent(Entity entity, World&) {

@@ -21,10 +21,14 @@ public:
 /// Its object needs a Camera, and one without a `frame`, which would place the eye itself.
 class CamPosAdjustSerialized final : public SerializedComponent {
 public:
-    int nSteps = 50;
+    /// Each a test of the view against every box.
+    static constexpr int MostSteps = 1000;
+
+    int nSteps = 50; // distances tried; none leaves the camera where it is
     float maxOffset = 10.0f;
 
     void Describe(Fields& fields) override;
+    void OnValidate() override;
     void AddComponent(Entity entity, World& world) override;
 };
 

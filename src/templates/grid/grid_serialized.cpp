@@ -1,6 +1,7 @@
 #include "templates/grid/grid_serialized.h"
 
 #include "bridge/binding/game_object_entity.h"
+#include "engine/scene/require_between.h"
 
 namespace VemorGame::Templates::Grid {
 
@@ -18,9 +19,8 @@ void GridSerialized::Describe(Fields& fields) {
 }
 
 void GridSerialized::OnValidate() {
-    if (grid.sizeX < 0 || grid.sizeZ < 0) {
-        throw ArgumentError("a grid's size must not be negative");
-    }
+    RequireBetween("grid.sizeX", grid.sizeX, 1, MostCells);
+    RequireBetween("grid.sizeZ", grid.sizeZ, 1, MostCells);
 }
 
 void GridSerialized::AddComponent(Entity entity, World&) {

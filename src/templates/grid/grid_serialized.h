@@ -8,6 +8,9 @@ namespace VemorGame::Templates::Grid {
 /// Makes its object a grid whose cells are all empty.
 class GridSerialized final : public SerializedComponent {
 public:
+    /// Cells along either side: a million cells at most.
+    static constexpr int MostCells = 1000;
+
     GridComp grid{.sizeX = 5, .sizeZ = 5, .cellSize = {1.0f, 1.0f}};
 
     /// The nearest cell's centre in the world, before or after the conversion. The grid lies in the

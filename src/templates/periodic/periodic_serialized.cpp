@@ -1,6 +1,7 @@
 #include "templates/periodic/periodic_serialized.h"
 
 #include "engine/render/debug_draw.h"
+#include "engine/scene/require_between.h"
 #include "templates/periodic/periodic_comps.h"
 
 #include <algorithm>
@@ -54,6 +55,10 @@ void PeriodicTranslateSerialized::OnDrawGizmos() {
 void PeriodicRotationSerialized::Describe(Fields& fields) {
     PeriodicSerialized::Describe(fields);
     fields("deltaRotation", deltaRotation);
+}
+
+void PeriodicRotationSerialized::OnValidate() {
+    RequireBetween("the length of deltaRotation", glm::length(deltaRotation), 0.0f, MostDegrees);
 }
 
 void PeriodicRotationSerialized::AddComponent(Entity entity, World&) {

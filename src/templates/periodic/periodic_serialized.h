@@ -40,9 +40,13 @@ public:
 /// Swings between the rotation that the object was placed with and an offset from it.
 class PeriodicRotationSerialized final : public PeriodicSerialized {
 public:
+    /// Ten turns, which the gizmo draws in 720 slices.
+    static constexpr float MostDegrees = 3600.0f;
+
     Vec3 deltaRotation{}; // degrees
 
     void Describe(Fields& fields) override;
+    void OnValidate() override;
     void AddComponent(Entity entity, World& world) override;
     void OnDrawGizmos() override;
 };

@@ -1,6 +1,7 @@
 #include "templates/spline/bezier_spline.h"
 
 #include "engine/core/checked_index.h"
+#include "engine/scene/require_between.h"
 #include "lib/math/vec3_math.h"
 #include "templates/spline/bezier_math.h"
 
@@ -309,6 +310,7 @@ void BezierSpline::OnValidate() {
     modes.resize(static_cast<std::size_t>(CurveCount()) + 1, Mode::Free);
     SetSnap(snap);
     SetLoop(loop);
+    RequireBetween("the spline's length", totalLength, 0.0f, MaxLength);
 }
 
 void BezierSpline::OnCreate() {

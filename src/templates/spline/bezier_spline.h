@@ -25,6 +25,8 @@ public:
     };
 
     static constexpr float SamplePointGapLength = 0.05f;
+    /// In the object's own units: 20,000 samples at most.
+    static constexpr float MaxLength = 1000.0f;
 
     std::vector<Vec3> points;   // local; 3 for each curve and 1 more
     std::vector<float> lengths; // of each curve; every edit keeps them right

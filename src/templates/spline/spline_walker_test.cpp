@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/debug_draw.h"
+#include "engine/scene/require_between.h"
 
 #include <fmt/core.h>
 
@@ -21,6 +22,10 @@ void SplineWalkerTest::Describe(Fields& fields) {
     fields("bezierSpline", bezierSpline);
     fields("nSteps", nSteps);
     fields("currentStep", currentStep);
+}
+
+void SplineWalkerTest::OnValidate() {
+    RequireBetween("nSteps", nSteps, 0, MostSteps);
 }
 
 void SplineWalkerTest::OnCreate() {

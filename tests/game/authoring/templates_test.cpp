@@ -3,8 +3,9 @@
 #include "game/components/bridge_comps.h"
 #include "game/harness/game_test.h"
 #include "game/shared/constants.h"
+#include "support/refusal.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace VemorGame {
@@ -28,18 +29,40 @@ TEST_F(TemplatesTest, ATowerOfAnySizeCanBePressedAtTheEdgeOfItsTopStorey) {
     }
 }
 
-TEST_F(TemplatesTest, ATowerTooBigForAnyScreenIsRefusedWithItsPlace) {
-    for (const std::string_view field : {"radius", "maxHeight"}) {
-        tempAssets.Write("scenes/giant.json",
-                         fmt::format(R"({{"objects": [{{"template": "templates/tower_1.json",
-                                         "components": [{{"type": "HumanGeneratorSerialized",
-                                                         "{}": 100000}}]}}]}})",
-                                     field));
-        EXPECT_FALSE(SceneLoader::Current().LoadNow("scenes/giant.json"));
-        EXPECT_THAT(log.TakeErrors(),
-                    testing::ElementsAre(testing::AllOf(
-                        testing::StartsWith("scenes/giant.json: objects[0].components[0]"),
-                        testing::HasSubstr("at most 50 rings and 50 layers"))));
+TEST_F(TemplatesTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndPlace) {
+    using enum Testing::Refusal::File;
+    // Null renderers count as sub-meshes, though they give nothing to bake.
+    const auto animation = [](std::string_view nSample, int subMeshes = 2) {
+        std::vector<std::string_view> renderers(static_cast<std::size_t>(subMeshes), "null");
+        return fmt::format(R"({{"nSample": {}, "skinnedMeshRenderer": [{}]}})", nSample,
+                           fmt::join(renderers, ", "));
+    };
+    const std::string tooManySubMeshes = "[" + animation("20", 11) + "]";
+    const std::string tooManySamples = "[" + animation("30") + ", " + animation("100000000") + "]";
+    const std::string noSample = "[" + animation("0") + "]";
+    const Testing::Refusal refusals[]{
+        {Scene, "MultiplicationSerialized", "multiplier", "100000",
+         "multiplier must lie between 0 and 100, not 100000"},
+        {Scene, "MultiplicationSerialized", "multiplier", "-1",
+         "multiplier must lie between 0 and 100, not -1"},
+        {Template, "AnimationMeshGenerator", "animations", tooManySamples,
+         "animations[1].nSample must lie between 1 and 2000, not 100000000"},
+        {Template, "AnimationMeshGenerator", "animations", noSample,
+         "animations[0].nSample must lie between 1 and 2000, not 0"},
+        {Template, "AnimationMeshGenerator", "animations", tooManySubMeshes,
+         "animations[0].skinnedMeshRenderer must hold 1 to 10 renderers, not 11"},
+        {Template, "HumanGeneratorSerialized", "radius", "0",
+         "radius must lie between 1 and 50, not 0"},
+        {Scene, "HumanGeneratorSerialized", "radius", "100000",
+         "radius must lie between 1 and 50, not 100000"},
+        {Template, "HumanGeneratorSerialized", "maxHeight", "0",
+         "maxHeight must lie between 1 and 50, not 0"},
+        {Scene, "HumanGeneratorSerialized", "maxHeight", "100000",
+         "maxHeight must lie between 1 and 50, not 100000"},
+    };
+
+    for (const Testing::Refusal& refusal : refusals) {
+        Testing::ExpectRefused(refusal, tempAssets, log);
     }
 }
 
@@ -53,9 +76,6 @@ TEST_F(TemplatesTest, ANumberThatCannotBePlayedIsRefusedWithItsPlace) {
         {R"("template": "templates/tower_1.json",
             "components": [{"type": "HumanGeneratorSerialized", "nHumans": -1}])",
          "nHumans must lie between 0 and the 6 places of the tower"},
-        {R"("template": "templates/tower_1.json",
-            "components": [{"type": "HumanGeneratorSerialized", "maxHeight": 0}])",
-         "maxHeight must be 1 or more"},
         {R"("components": [{"type": "Camera", "frame": {"size": [7, 0, 16]}}])",
          "the frame's size must be above 0 on every side"},
     };
