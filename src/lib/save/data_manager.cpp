@@ -128,23 +128,33 @@ void ReadAtStart() {
     store->stamp = reading.stamp;
 }
 
+/// That of no file when the file cannot be told, so that the next read looks at it again.
+std::optional<DurableFile::Stamp> CurrentStamp() {
+    try {
+        return DurableFile::StampOf(FilePath());
+    } catch (const std::system_error&) {
+        return DurableFile::Stamp{};
+    }
+}
+
 /// When another copy has replaced the file since this one last read or wrote it. A file that does
 /// not read is left to the next save, and not read again until it changes.
 void CatchUp() {
     if (!store->keptBecause.empty() || !DataFolder::Missing().empty()) {
         return;
     }
+    const std::optional<DurableFile::Stamp> now = CurrentStamp();
+    if (now == store->stamp) {
+        return;
+    }
     try {
-        if (DurableFile::StampOf(FilePath()) == store->stamp) {
-            return;
-        }
         Reading reading = ReadFile();
         store->stamp = reading.stamp;
         if (reading.data) {
             Merge(std::move(*reading.data));
         }
     } catch (const std::system_error&) {
-        store->stamp = DurableFile::Stamp{}; // no file's, so the next read looks again
+        store->stamp = now;
     }
 }
 
@@ -213,14 +223,14 @@ bool Save() {
             Merge(std::move(*reading.data));
         }
         DurableFile::Replace(FilePath(), SaveFormat::Encode(store->data));
-        store->saved = store->data;
-        store->defaults = {};
-        store->stamp = DurableFile::StampOf(FilePath());
-        return true;
     } catch (const std::system_error& failure) {
         LogFailure("write", ReasonOf(failure));
         return false;
     }
+    store->saved = store->data;
+    store->defaults = {};
+    store->stamp = CurrentStamp();
+    return true;
 }
 
 void Unload() {
