@@ -14,7 +14,9 @@ struct RawInputComp {
     bool isFingerDown = false;
     bool isFingerDownThisFrame = false;
     bool isFingerUpThisFrame = false;
-    bool isOnUI = false;   // at mouseScreenPos, and never on a phone that is not being touched
+    /// At mouseScreenPos, but where the press began in a frame that shows a press without its
+    /// release. Never on a phone that is not being touched.
+    bool isOnUI = false;
     Vec3 mouseScreenPos{}; // pixels
 
     // The first three again, for presses that did not start over the UI.
@@ -26,6 +28,7 @@ struct RawInputComp {
     /// A press that followed a release within the last frame. That frame showed the release
     /// alone, where it happened; this one shows the press.
     bool isPressHeldOver = false;
+    bool isPressHeldOverOnUI = false; // where it began, in the frame that it went down
 
     /// The main camera's ray through the pointer.
     Ray InputRay() const;

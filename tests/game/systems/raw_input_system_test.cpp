@@ -29,6 +29,9 @@ TEST_F(RawInputTest, APressCountsAsOffTheUiByWhereItStarted) {
     const Place sea{OnScreen({0, 0})};
     const Place offing{OnScreen({3, 0})};
     const Place button{Find("Restart")->GetComponent<RectTransform>()->ScreenCenter(), true};
+    // Where the pointer went from a press, which is judged where it began, in or after its frame.
+    const Place movedOff{sea.position, button.isOnUi};
+    const Place movedOn{button.position, sea.isOnUi};
     struct Frame {
         const char* name;
         std::vector<std::pair<char, Place>> events; // 'D' for a press, 'U' a release, 'M' a move
@@ -58,6 +61,21 @@ TEST_F(RawInputTest, APressCountsAsOffTheUiByWhereItStarted) {
         {"released on a button, moved off", {{'U', button}, {'M', sea}}, button, "--U", "--U"},
         {"pressed once more", {{'D', sea}}, sea, "HD-", "HD-", 1},
         {"released, moved onto a button", {{'U', sea}, {'M', button}}, sea, "--U", "--U"},
+        {"pressed on a button, moved off", {{'D', button}, {'M', sea}}, movedOff, "HD-", "---", 1},
+        {"held off it", {}, sea, "H--", "---"},
+        {"let go of off it", {{'U', sea}}, sea, "--U", "---"},
+        {"pressed on the sea, moved on", {{'D', sea}, {'M', button}}, movedOn, "HD-", "HD-", 1},
+        {"let go of on the button", {{'U', button}}, button, "--U", "--U"},
+        {"a tap from a button to the sea", {{'D', button}, {'U', sea}}, sea, "--U", "---", 1},
+        {"pressed there", {{'D', sea}}, sea, "HD-", "HD-", 1},
+        {"released, pressed on a button", {{'U', sea}, {'D', button}}, sea, "--U", "--U"},
+        {"that press, moved off the button", {{'M', sea}}, movedOff, "HD-", "---", 1},
+        {"and let go of", {{'U', sea}}, sea, "--U", "---"},
+        {"pressed on the sea again", {{'D', sea}}, sea, "HD-", "HD-", 1},
+        {"let go, on a button, off it", {{'U', sea}, {'D', button}, {'M', sea}}, sea, "--U", "--U"},
+        {"that press, off the button", {}, movedOff, "HD-", "---", 1},
+        {"released, pressed on a button once more", {{'U', sea}, {'D', button}}, sea, "--U", "---"},
+        {"that press, let go of on the sea", {{'U', sea}}, sea, "--U", "---", 1},
     };
     auto& inputs = scene.FindFirst<LevelController>()->gameWorld.GetFilter<Filter<RawInputComp>>();
     for (const Frame& frame : frames) {

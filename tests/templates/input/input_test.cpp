@@ -4,6 +4,10 @@
 #include "templates/input/input_test_controller.h"
 #include "templates/templates_test.h"
 
+#include <functional>
+#include <iterator>
+#include <string>
+
 namespace VemorGame {
 namespace {
 
@@ -95,15 +99,36 @@ TEST_F(InputTemplatesTest, EachKindOfJoystickPlacesItsBaseAndKnob) {
 }
 
 TEST_F(InputTemplatesTest, APressOnOtherUiStartsNothingWhereverItThenGoes) {
+    constexpr Vec2 Away{270, 200}; // off the UI and the base
+    const std::function<void()> pressesOnUi[] = {
+        [&] {
+            Press(OnUi);
+            Drag(Away);
+        },
+        [&] { // moved off within the frame
+            PointerDown(OnUi);
+            PointerMove(Away);
+            RunFrames();
+        },
+        [&] { // after a release within the frame, and so shown in the next
+            Press(Away);
+            PointerUp(Away);
+            PointerDown(OnUi);
+            PointerMove(Away);
+            RunFrames(2);
+        },
+    };
     for (const char* type : {"Static", "Dynamic", "DynamicAndFloating"}) {
-        SCOPED_TRACE(type);
-        Load(type);
-        Press(OnUi);
-        Drag(Middle);
-        EXPECT_FALSE(Joystick().inputStarted);
-        EXPECT_FALSE(All<SlideInputComp>().Get1(0).isInputStarted);
-        EXPECT_TRUE(All<SwipeEventComp>().IsEmpty());
-        Release(Middle);
+        for (int way = 0; way < std::ssize(pressesOnUi); ++way) {
+            SCOPED_TRACE(std::string(type) + " " + std::to_string(way));
+            Load(type);
+            pressesOnUi[way]();
+            Drag(Middle);
+            EXPECT_FALSE(Joystick().inputStarted);
+            EXPECT_FALSE(All<SlideInputComp>().Get1(0).isInputStarted);
+            EXPECT_TRUE(All<SwipeEventComp>().IsEmpty());
+            Release(Middle);
+        }
     }
 }
 
