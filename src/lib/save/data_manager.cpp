@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using DataManagement::Table;
 
-constexpr std::string_view FileName = "vemor.data";
+constexpr std::string_view FILE_NAME = "vemor.data";
 /// Every copy of the game takes it from reading the file for a save to replacing it.
 constexpr std::string_view LockSuffix = ".lock";
 /// Far longer than a save takes, and short enough that the game does not seem to hang.
@@ -90,6 +90,7 @@ void SetAside(const Reading& damaged) {
         Log::Warning(fmt::format("The save file is damaged ({}). It is kept as {}, and the game "
                                  "starts afresh.",
                                  damaged.damage, aside.string()));
+        store->saved = {}; // this copy's every key is its own now
         store->stamp.reset();
     } catch (const std::system_error& failure) {
         Log::Error(fmt::format("The save file {} is damaged ({}), and cannot be moved aside: {}. "
@@ -107,25 +108,30 @@ void Merge(DataManagement::Data theirs) {
 
 void ReadAtStart() {
     Reading reading = ReadFile();
-    if (!reading.damage.empty()) {
-        std::optional<FileLock> lock;
-        try {
-            lock.emplace(LockPath(), LockPatience);
-        } catch (const std::system_error& failure) {
-            if (failure.code() == FileLock::HeldElsewhere) {
-                throw;
-            }
-            // A folder that takes no lock file takes no file moved aside either, as SetAside says.
-        }
-        reading = ReadFile();
-        if (!reading.damage.empty()) {
-            SetAside(reading);
-            return;
-        }
+    if (reading.damage.empty()) {
+        store->data = *reading.data;
+        store->saved = std::move(*reading.data);
+        store->stamp = reading.stamp;
+        return;
     }
-    store->data = *reading.data;
-    store->saved = std::move(*reading.data);
-    store->stamp = reading.stamp;
+    try {
+        const FileLock lock(LockPath(), LockPatience);
+        reading = ReadFile(); // another copy may have replaced it meanwhile
+        if (reading.damage.empty()) {
+            store->data = *reading.data;
+            store->saved = std::move(*reading.data);
+            store->stamp = reading.stamp;
+        } else {
+            SetAside(reading);
+        }
+    } catch (const std::system_error& failure) {
+        if (failure.code() != FileLock::HeldElsewhere) {
+            throw;
+        }
+        // Another copy is saving, and so replaces the file or moves it aside: this copy catches
+        // up with that at its next read, or moves the file aside itself at its next save.
+        store->stamp = reading.stamp;
+    }
 }
 
 /// That of no file when the file cannot be told, so that the next read looks at it again.
@@ -169,10 +175,34 @@ T& Stored(Table<T> DataManagement::Data::*table, std::string_view key, T defVal)
     return values.GetVal(key, std::move(defVal));
 }
 
+std::string KeptReason() {
+    return fmt::format("{}, and may hold progress that would be lost", store->keptBecause);
+}
+
+/// From reading the file to noting what was written, all under the lock. False when the file is
+/// damaged and stays where it is.
+bool MergeAndWrite() {
+    const FileLock lock(LockPath(), LockPatience);
+    Reading reading = ReadFile();
+    if (!reading.damage.empty()) {
+        SetAside(reading);
+        if (!store->keptBecause.empty()) {
+            return false;
+        }
+    } else {
+        Merge(std::move(*reading.data));
+    }
+    DurableFile::Replace(FilePath(), SaveFormat::Encode(store->data));
+    store->saved = store->data;
+    store->defaults = {};
+    store->stamp = CurrentStamp();
+    return true;
+}
+
 } // namespace
 
 fs::path FilePath() {
-    return DataFolder::Path() / FileName;
+    return DataFolder::Path() / FILE_NAME;
 }
 
 DataManagement::Data& Data() {
@@ -200,8 +230,7 @@ void Load() {
 bool Save() {
     Load();
     if (!store->keptBecause.empty()) {
-        LogFailure("write",
-                   fmt::format("{}, and may hold progress that would be lost", store->keptBecause));
+        LogFailure("write", KeptReason());
         return false;
     }
     if (const std::string& reason = DataFolder::Missing(); !reason.empty()) {
@@ -210,27 +239,14 @@ bool Save() {
     }
     try {
         fs::create_directories(FilePath().parent_path());
-        const FileLock lock(LockPath(), LockPatience);
-        Reading reading = ReadFile();
-        if (!reading.damage.empty()) {
-            SetAside(reading);
-            if (!store->keptBecause.empty()) {
-                LogFailure("write", fmt::format("{}, and may hold progress that would be lost",
-                                                store->keptBecause));
-                return false;
-            }
-        } else {
-            Merge(std::move(*reading.data));
+        if (MergeAndWrite()) {
+            return true;
         }
-        DurableFile::Replace(FilePath(), SaveFormat::Encode(store->data));
+        LogFailure("write", KeptReason());
     } catch (const std::system_error& failure) {
         LogFailure("write", ReasonOf(failure));
-        return false;
     }
-    store->saved = store->data;
-    store->defaults = {};
-    store->stamp = CurrentStamp();
-    return true;
+    return false;
 }
 
 void Unload() {

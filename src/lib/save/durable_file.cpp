@@ -90,8 +90,13 @@ std::uint64_t ProcessMark() {
         got = getrandom(&mark, sizeof mark, 0);
     } while (got < 0 && errno == EINTR);
     if (got != sizeof mark) { // a kernel without the call still has the device
-        std::random_device device("/dev/urandom");
-        mark = std::uint64_t{device()} << 32 | device();
+        const int failure = errno;
+        try {
+            std::random_device device("/dev/urandom");
+            mark = std::uint64_t{device()} << 32 | device();
+        } catch (const std::exception&) {
+            throw std::system_error(failure, std::generic_category());
+        }
     }
     drawnFor = getpid();
     return mark;

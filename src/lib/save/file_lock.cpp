@@ -23,15 +23,25 @@ public:
 const LockCategory lockCategory;
 
 constexpr auto PollInterval = std::chrono::milliseconds(5);
-/// Only its owner may open it, so that no one else can keep the lock from them.
-constexpr mode_t LockFileMode = 0600;
+/// It holds nothing, and a descriptor for reading takes the lock: a lock file that another user
+/// made, when the game once ran as root say, still serves.
+constexpr mode_t LockFileMode = 0644;
+
+/// Where the lock file cannot be had, the file beside it may still be replaced, only without a
+/// lock, as before there were locks.
+bool IsLockFileDenied(int error) {
+    return error == EACCES || error == EROFS;
+}
 
 } // namespace
 
 const std::error_code FileLock::HeldElsewhere(1, lockCategory);
 
 FileLock::FileLock(const std::filesystem::path& file, std::chrono::milliseconds patience) {
-    descriptor = Open(file, O_RDWR | O_CREAT | O_NOFOLLOW, LockFileMode);
+    descriptor = Open(file, O_RDONLY | O_CREAT | O_NOFOLLOW, LockFileMode);
+    if (descriptor < 0 && IsLockFileDenied(errno)) {
+        return;
+    }
     Check(descriptor >= 0);
     try {
         struct stat status {};
@@ -57,7 +67,9 @@ FileLock::FileLock(const std::filesystem::path& file, std::chrono::milliseconds 
 }
 
 FileLock::~FileLock() {
-    close(descriptor); // which ends the lock
+    if (descriptor >= 0) {
+        close(descriptor); // which ends the lock
+    }
 }
 
 } // namespace VemorLib::DataManagement

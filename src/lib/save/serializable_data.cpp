@@ -199,22 +199,63 @@ AnyJson ParseAs(std::string_view text) {
     return AnyJson::parse(text, limitDepth, /*allow_exceptions=*/false);
 }
 
-bool HoldsAWideNumber(const WideJson& json) {
-    if (json.is_number_float()) {
-        return std::abs(json.get<double>()) > std::numeric_limits<float>::max();
-    }
-    return json.is_structured() && std::ranges::any_of(json, HoldsAWideNumber);
-}
+/// Walks a text that Json refused, to find the member that holds a number out of its range:
+/// beyond a float, or beyond any number.
+class WideNumberFinder final : public nlohmann::json_sax<WideJson> {
+public:
+    /// Empty when the text holds no such number.
+    std::string member;
 
-/// Why a text that JSON with single-precision numbers does not take is damaged.
-DamagedSaveError WhyNotParsed(std::string_view text) {
-    const WideJson root = ParseAs<WideJson>(text);
-    if (root.is_object()) {
-        for (const auto& [name, member] : root.items()) {
-            if (HoldsAWideNumber(member)) {
-                return DamagedSaveError(fmt::format("a value of {} is out of range", name));
-            }
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t value, const string_t&) override {
+        return std::abs(value) <= std::numeric_limits<float>::max() || Found();
+    }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(string_t& name) override {
+        if (depth == 1) {
+            current = name;
         }
+        return true;
+    }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& error) override {
+        constexpr int NumberOverflow = 406;
+        return error.id == NumberOverflow && Found();
+    }
+
+private:
+    /// Stops the walk.
+    bool Found() {
+        member = current;
+        return false;
+    }
+    bool Enter() {
+        ++depth;
+        return true;
+    }
+    bool Leave() {
+        --depth;
+        return true;
+    }
+
+    int depth = 0;
+    std::string current;
+};
+
+/// Why a text that Json refused is damaged.
+DamagedSaveError WhyNotParsed(std::string_view text) {
+    WideNumberFinder finder;
+    WideJson::sax_parse(text, &finder);
+    if (!finder.member.empty()) {
+        return DamagedSaveError(fmt::format("a value of {} is out of range", finder.member));
     }
     return DamagedSaveError("the text is not JSON");
 }

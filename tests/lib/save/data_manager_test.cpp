@@ -562,6 +562,60 @@ TEST_F(SaveStore, AWinDecidesFromTheFileAsItIsNowWithThisCopysChangesOnTop) {
     EXPECT_FALSE(GetBool("SoundOn", true));
 }
 
+TEST_F(SaveStore, CopiesSavingAtOnceLoseNoneOfEachOthersKeys) {
+    constexpr int Saves = 150;
+    std::vector<pid_t> savers;
+    for (const char* key : {"one", "another"}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Unload();
+            for (int count = 1; count <= Saves; ++count) {
+                SetInt(key, count);
+                if (!Save()) {
+                    _exit(1);
+                }
+            }
+            _exit(0);
+        }
+        savers.push_back(child);
+    }
+    for (const pid_t saver : savers) {
+        int status = 0;
+        waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    Unload();
+    EXPECT_EQ(GetInt("one", 0), Saves);
+    EXPECT_EQ(GetInt("another", 0), Saves);
+}
+
+TEST_F(SaveStore, ADamagedFileFoundWhileAnotherCopyIsSavingIsMovedAsideByTheNextSave) {
+    folder.Write(file, "damaged");
+    const int holder = open((file.string() + ".lock").c_str(), O_RDONLY | O_CREAT, 0644);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    EXPECT_EQ(LevelAfterRestart(), 0);
+    close(holder);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+
+    EXPECT_TRUE(SaveLevel(2));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("vemor.data.damaged-1")));
+    EXPECT_EQ(folder.Read("vemor.data.damaged-1"), "damaged");
+    EXPECT_EQ(LevelAfterRestart(), 2);
+}
+
+TEST_F(SaveStore, ProgressOutlivesADamagedFileMovedAsideByASaveThatFails) {
+    ASSERT_TRUE(SaveLevel(5));
+    folder.Write(file, "damaged");
+    {
+        const Testing::FaultyDisk disk{Testing::DiskFault::FullDisk};
+        ExpectFailedSave("No space left on device");
+    }
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("vemor.data.damaged-1")));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(LevelAfterRestart(), 2);
+}
+
 TEST_F(SaveStore, ReadsOpenTheFileOnlyOnceItHasChanged) {
     ASSERT_TRUE(SaveLevel(1));
     Testing::FaultyDisk::CountOpens(file.string());
@@ -664,10 +718,13 @@ TEST_F(SaveStore, AReplacedFileKeepsItsPermissionsAndANewOneIsMadeAsBefore) {
 }
 
 TEST_F(SaveStore, AnyNameThatTheFolderTakesCanBeReplaced) {
-    const fs::path longest = folder.Path() / std::string(NAME_MAX, 'n');
-    DurableFile::Replace(longest, "one");
-    DurableFile::Replace(longest, "two");
-    EXPECT_EQ(folder.Read(longest), "two");
+    for (std::size_t length = NAME_MAX - 4; length <= NAME_MAX; ++length) {
+        SCOPED_TRACE(length);
+        const fs::path named = folder.Path() / std::string(length, 'n');
+        DurableFile::Replace(named, "one");
+        DurableFile::Replace(named, "two");
+        EXPECT_EQ(folder.Read(named), "two");
+    }
     EXPECT_THAT(Drafts(), IsEmpty());
 }
 
