@@ -1,5 +1,6 @@
 #include "lib/save/data_manager.h"
 
+#include "engine/core/escaped.h"
 #include "engine/core/log.h"
 #include "engine/device/data_folder.h"
 #include "lib/save/damaged_save_error.h"
@@ -34,12 +35,13 @@ std::optional<DataManagement::Data> SetAside(const DamagedSaveError& damage) {
     } catch (const std::system_error& failure) {
         Log::Error(fmt::format("The save file {} is damaged ({}), and cannot be moved aside: {}. "
                                "The game goes on, but saves nothing over it.",
-                               FilePath().string(), damage.what(), failure.code().message()));
+                               Escaped(FilePath().string()), damage.what(),
+                               failure.code().message()));
         return std::nullopt;
     }
     Log::Warning(fmt::format("The save file is damaged ({}). It is kept as {}, and the game starts "
                              "afresh.",
-                             damage.what(), aside.string()));
+                             damage.what(), Escaped(aside.string())));
     return DataManagement::Data{};
 }
 
@@ -57,7 +59,8 @@ std::optional<DataManagement::Data> ReadFile() {
 }
 
 void LogFailure(std::string_view verb, std::string_view reason) {
-    Log::Error(fmt::format("Cannot {} the save file {}: {}", verb, FilePath().string(), reason));
+    Log::Error(
+        fmt::format("Cannot {} the save file {}: {}", verb, Escaped(FilePath().string()), reason));
 }
 
 } // namespace
