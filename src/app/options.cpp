@@ -1,5 +1,8 @@
 #include "app/options.h"
 
+#include "app/input_script.h"
+#include "engine/core/escaped.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -57,7 +60,9 @@ void Declare(CLI::App& parser, Options& options) {
             "--size", [&](const std::string& text) { options.size = ParseSize(text); },
             fmt::format("The window's size (default {}x{})", options.size.x, options.size.y))
         ->option_text("WxH");
-    parser.add_option("--seed", options.seed, "Seed the random generator")->option_text("N");
+    parser.add_option("--seed", options.seed, "Seed the random generator")
+        ->check(NotEmpty)
+        ->option_text("N");
     parser
         .add_option("--frames", options.frames,
                     "Run N frames of 1/60 s, then exit: with 0 only if no error was logged")
@@ -66,9 +71,11 @@ void Declare(CLI::App& parser, Options& options) {
     parser.add_flag("--headless", options.headless, "No window and no pacing; needs --frames");
     parser
         .add_option("--input", options.inputFile,
-                    "Play the events in FILE, one to a line (the first frame is 1):\n"
-                    "  FRAME down|move|up X Y   (pixels from the top left)\n"
-                    "  FRAME key-down|key-up Space|1|2|W|A|S|D")
+                    fmt::format("Play the events in FILE (at most {} MiB), one to a line (the "
+                                "first frame is 1):\n"
+                                "  FRAME down|move|up X Y   (pixels from the top left)\n"
+                                "  FRAME key-down|key-up Space|1|2|W|A|S|D",
+                                InputScript::MaxFileSize >> 20))
         ->check(NotEmpty)
         ->option_text("FILE");
     parser.add_option("--screenshot", options.screenshotFile, "Save the last frame as PNG")
@@ -90,7 +97,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
         parser.exit(request);
         return std::nullopt;
     } catch (const CLI::ParseError& failure) {
-        throw ArgumentError(fmt::format("{} (see --help)", failure.what()));
+        // Escaped whole, as the parser quotes the values given, and so do the checks above.
+        throw ArgumentError(fmt::format("{} (see --help)", Escaped(failure.what())));
     }
 
     if (options.headless && !options.frames) {

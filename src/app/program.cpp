@@ -3,6 +3,7 @@
 #include "app/component_types.h"
 #include "app/frame_pacer.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/core/escaped.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
 #include "engine/device/data_folder.h"
@@ -16,8 +17,12 @@
 
 #include <fmt/core.h>
 
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <random>
 #include <system_error>
 
@@ -32,8 +37,8 @@ void UseDataFolder(const std::filesystem::path& chosen) {
         std::error_code failure;
         create_directories(chosen, failure);
         if (failure) {
-            throw ArgumentError(fmt::format("{}: cannot make the data folder: {}", chosen.string(),
-                                            failure.message()));
+            throw ArgumentError(fmt::format("{}: cannot make the data folder: {}",
+                                            Escaped(chosen.string()), failure.message()));
         }
         DataFolder::Set(chosen);
         return;
@@ -46,24 +51,55 @@ void UseDataFolder(const std::filesystem::path& chosen) {
     }
 }
 
+/// Whether the process may act as the owner of any file, as root may.
+bool ActsAsAnyOwner() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
+    if (syscall(SYS_capget, &header, rights.data()) != 0) {
+        return geteuid() == 0;
+    }
+    return (rights[0].effective & (1U << CAP_FOWNER)) != 0;
+}
+
+/// A folder with the sticky bit, as /tmp has, lets a file there be replaced only by the owner of
+/// the file or of the folder. The file's own name is replaced, so a link is not followed.
+bool MayReplace(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    struct stat folderStatus {};
+    struct stat fileStatus {};
+    if (stat(folder.c_str(), &folderStatus) != 0 || lstat(file.c_str(), &fileStatus) != 0 ||
+        (folderStatus.st_mode & S_ISVTX) == 0) {
+        return true;
+    }
+    const uid_t user = geteuid();
+    return fileStatus.st_uid == user || folderStatus.st_uid == user || ActsAsAnyOwner();
+}
+
 /// Finds out before the run, not after it, that the picture could not be saved. It replaces the
-/// file through a draft beside it, so the folder must take a new file. A full disk is still found
-/// only then.
+/// file through a draft beside it, so the folder must take a new file, and the file there must be
+/// one that this user may replace. A full disk is still found only then.
 void CheckWritable(const std::filesystem::path& file) {
+    const std::string shown = Escaped(file.string());
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code failure;
     if (!is_directory(folder, failure)) {
         throw ArgumentError(
-            fmt::format("{}: there is no folder {}", file.string(), folder.string()));
-    }
-    if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        throw ArgumentError(fmt::format("{}: the folder {} cannot be written: {}", file.string(),
-                                        folder.string(), std::generic_category().message(errno)));
+            fmt::format("{}: there is no folder {}", shown, Escaped(folder.string())));
     }
     const std::filesystem::file_status status = std::filesystem::status(file, failure);
     if (exists(status) && !is_regular_file(status)) { // which SaveScreenshot would refuse
+        throw ArgumentError(
+            fmt::format("{}: the file cannot be written, as it is not a regular file", shown));
+    }
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw ArgumentError(fmt::format("{}: the folder {} cannot be written: {}", shown,
+                                        Escaped(folder.string()),
+                                        std::generic_category().message(errno)));
+    }
+    if (!MayReplace(folder, file)) {
         throw ArgumentError(fmt::format(
-            "{}: the file cannot be written, as it is not a regular file", file.string()));
+            "{}: the file cannot be replaced, as another user owns it and its folder {} lets only "
+            "a file's owner replace it",
+            shown, Escaped(folder.string())));
     }
 }
 
@@ -73,7 +109,7 @@ void SaveScreenshot(const std::filesystem::path& file, std::string_view png) {
     try {
         VemorLib::DataManagement::DurableFile::Replace(file, png);
     } catch (const std::system_error& failure) {
-        throw DeviceError(fmt::format("{}: cannot write the screenshot: {}", file.string(),
+        throw DeviceError(fmt::format("{}: cannot write the screenshot: {}", Escaped(file.string()),
                                       failure.code().message()));
     }
 }

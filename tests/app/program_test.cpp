@@ -4,10 +4,16 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <thread>
 
 namespace App {
 namespace {
@@ -15,6 +21,39 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
+using namespace std::string_literals; // for a NUL inside a file
+
+/// The most memory that any child process has held so far, in KiB.
+long PeakMemoryOfChildren() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
+
+/// A file in /tmp that another user owns, where only a file's owner may replace it.
+std::optional<std::filesystem::path> FindAnotherUsersFileInTmp() {
+    struct stat tmp {};
+    if (stat("/tmp", &tmp) != 0 || (tmp.st_mode & S_ISVTX) == 0 || tmp.st_uid == geteuid()) {
+        return std::nullopt;
+    }
+    std::error_code failure;
+    for (std::filesystem::directory_iterator entry("/tmp", failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        struct stat file {};
+        if (lstat(entry->path().c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
+            file.st_uid != geteuid()) {
+            return entry->path();
+        }
+    }
+    return std::nullopt;
+}
+
+/// A terminal would act on it, or the log was cut short at it.
+bool HoldsAControlCharacter(std::string_view log) {
+    return std::ranges::any_of(log, [](char each) {
+        return each != '\n' && std::iscntrl(static_cast<unsigned char>(each));
+    });
+}
 
 /// Runs the real program, without a display, in a folder of its own that also takes its saves.
 class ProgramTest : public testing::Test {
@@ -63,17 +102,41 @@ exit $status
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("log.txt")};
     }
 
+    /// Runs the program as another user, which only root can do, and which fails where the user
+    /// cannot be had. This folder becomes the user's.
+    std::optional<Outcome> RunAs(uid_t user, std::string_view arguments) const {
+        constexpr int NoUser = 125;
+        if (chown(folder.Path().c_str(), user, user) != 0) {
+            return std::nullopt;
+        }
+        const std::string command =
+            fmt::format("cd '{}' && {}", folder.Path().string(), Command(arguments));
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0) {
+                execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+            }
+            _exit(NoUser);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return exitCode == NoUser ? std::nullopt
+                                  : std::optional<Outcome>({exitCode, folder.Read("log.txt")});
+    }
+
     void ExpectSuccess(std::string_view arguments) const {
         const Outcome outcome = Run(arguments);
         EXPECT_EQ(outcome.exitCode, EXIT_SUCCESS) << arguments << "\n" << outcome.log;
     }
 
-    void ExpectRefusal(std::string_view arguments, std::string_view complaint) const {
+    Outcome ExpectRefusal(std::string_view arguments, std::string_view complaint) const {
         SCOPED_TRACE(arguments);
         const Outcome outcome = Run(arguments);
         EXPECT_EQ(outcome.exitCode, EXIT_FAILURE);
         EXPECT_THAT(outcome.log, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
+        return outcome;
     }
 
     /// The PNG file of a headless run with a new save file.
@@ -99,7 +162,8 @@ exit $status
 
 TEST_F(ProgramTest, PrintsItsHelpAndVersion) {
     ExpectSuccess("--help");
-    EXPECT_THAT(folder.Read("output.txt"), HasSubstr("--screenshot FILE"));
+    EXPECT_THAT(folder.Read("output.txt"),
+                AllOf(HasSubstr("--screenshot FILE"), HasSubstr("FILE (at most 16 MiB)")));
     ExpectSuccess("--version");
     EXPECT_THAT(folder.Read("output.txt"), StartsWith("Causeway 1."));
 }
@@ -124,10 +188,12 @@ TEST_F(ProgramTest, RefusesBadOptionsInOneLine) {
         {"--headless --frames 1 --input .", "cannot read"},
         {"--headless --frames 1 --screenshot nowhere/shot.png", "there is no folder nowhere"},
         {"--headless --frames 1 --screenshot .", "the file cannot be written"},
-        {"--headless --frames 1 --screenshot /dev/full", "/dev/full: the file cannot be written"},
+        {"--headless --frames 1 --screenshot /dev/full",
+         "/dev/full: the file cannot be written, as it is not a regular file"},
         {"--headless --frames 1 --input ''", "--input: the value is empty"},
         {"--headless --frames 1 --screenshot ''", "--screenshot: the value is empty"},
         {"--headless --frames 1 --data-dir ''", "--data-dir: the value is empty"},
+        {"--headless --frames 1 --seed ''", "--seed: the value is empty"},
     };
     for (const auto& [arguments, complaint] : cases) {
         ExpectRefusal(arguments, complaint);
@@ -151,6 +217,61 @@ TEST_F(ProgramTest, RefusesAnInputWithoutEnd) {
     if (!HasFailure()) {
         ExpectRefusal("--headless --frames 1 --input /dev/zero",
                       "/dev/zero: cannot read the input file: it is not a regular file");
+    }
+}
+
+TEST_F(ProgramTest, RefusesAnInputOverItsBoundAtOnceAndKeepsOneWithinItSmall) {
+    constexpr std::size_t Bound = std::size_t{16} << 20; // bytes, as --help says
+    folder.Write("huge.txt", "");
+    std::filesystem::resize_file(folder.Path() / "huge.txt", std::uintmax_t{200} << 20);
+    ExpectRefusal("--headless --frames 1 --input huge.txt",
+                  "huge.txt: cannot read the input file: it is larger than 16 MiB");
+
+    // As many events as a file within the bound can hold, each on the shortest line there is.
+    constexpr std::string_view Line = "2 up 1 2\n";
+    std::string events;
+    for (std::size_t i = 0; i < Bound / Line.size(); ++i) {
+        events += Line;
+    }
+    folder.Write("full.txt", events);
+    ExpectSuccess("--headless --frames 1");
+    const long bareRun = PeakMemoryOfChildren(); // KiB
+    ExpectSuccess("--headless --frames 1 --input full.txt");
+
+    // Each event is kept in 24 bytes, less than three times its line.
+    EXPECT_LT(PeakMemoryOfChildren() - bareRun, 4 * static_cast<long>(Bound >> 10));
+}
+
+TEST_F(ProgramTest, RefusesAPipeAsInputAtOnceEvenOneThatTakesTheFileNameLate) {
+    const std::string pipe = (folder.Path() / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    const auto run = [this](std::string_view input) {
+        return RunHere("timeout 10 " +
+                       Command(fmt::format("--headless --frames 1 --input {}", input)));
+    };
+    const Outcome outcome = run("pipe");
+    EXPECT_EQ(outcome.exitCode, EXIT_FAILURE);
+    EXPECT_THAT(outcome.log,
+                HasSubstr("pipe: cannot read the input file: it is not a regular file"));
+
+    // A file checked before it is opened could be a pipe by then, which would never open.
+    folder.Write("plain.txt", "1 down 1 2\n");
+    const auto swap = [this](const char* from) {
+        const std::filesystem::path spare = folder.Path() / "spare";
+        link((folder.Path() / from).c_str(), spare.c_str());
+        rename(spare.c_str(), (folder.Path() / "input.txt").c_str());
+    };
+    swap("plain.txt");
+    const std::jthread swapper([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            swap("pipe");
+            swap("plain.txt");
+        }
+    });
+    constexpr int RunCount = 20;
+    constexpr int TimedOut = 124; // the exit code of timeout
+    for (int i = 0; i < RunCount && !HasFailure(); ++i) {
+        EXPECT_NE(run("input.txt").exitCode, TimedOut) << "a run waited for the pipe to open";
     }
 }
 
@@ -261,6 +382,75 @@ TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenLeavesTheOldOne) {
     EXPECT_EQ(folder.Read("shots/shot.png"), OldPicture);
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path() / "shots")),
               1); // no draft is left beside it
+}
+
+TEST_F(ProgramTest, QuotesControlCharactersEscapedAndWhole) {
+    struct Case {
+        std::string input;
+        std::string arguments;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1 down \x1b]0;title\x07 2\n", "--input input.txt",
+         R"(input.txt:1: expected the number X, found "\x1b]0;title\x07")"},
+        {"1 jump\0rest 1 2"s, "--input input.txt",
+         R"(input.txt:1: "jump\x00rest" is not one of down, move, up)"},
+        {"1 key-down Space\0junk"s, "--input input.txt",
+         R"(input.txt:1: the game has no key "Space\x00junk")"},
+        {"", "--input 'no\x07where.txt'", R"(no\x07where.txt: cannot read the input file)"},
+        {"", "--frames '\x1b[2J'", R"(--frames: "\x1b[2J" is not a whole number)"},
+    };
+    for (const auto& [input, arguments, shown] : cases) {
+        folder.Write("input.txt", input);
+        const Outcome outcome = ExpectRefusal("--headless --frames 1 " + arguments, shown);
+        EXPECT_FALSE(HoldsAControlCharacter(outcome.log)) << outcome.log;
+    }
+
+    ShipWith(R"({"objects": [{"components": [{"type": "Spin\u001b[2J\u0000ner"}]}]})");
+    const Outcome badType =
+        ExpectRefusal("--headless --frames 1",
+                      R"(components[0].type: unknown component type "Spin\x1b[2J\x00ner")");
+    EXPECT_FALSE(HoldsAControlCharacter(badType.log)) << badType.log;
+    folder.Write("game/assets/scenes/boot.json", R"({"objects": [{"name": "\u001b]0;Title\u0007",
+        "components": [{"type": "AnimatedCanvas"}]}]})"); // which fails for want of a canvas
+    const Outcome badName = Run("--headless --frames 1");
+    EXPECT_THAT(badName.log, HasSubstr(R"((in AnimatedCanvas on "\x1b]0;Title\x07"))"));
+    EXPECT_FALSE(HoldsAControlCharacter(badName.log)) << badName.log;
+}
+
+TEST_F(ProgramTest, RefusesBeforeTheFirstFrameAScreenshotThatItMayNotReplace) {
+    ShipWith(R"({"objects": []})");
+    constexpr const char* Complaint = "the file cannot be replaced, as another user owns it";
+    if (geteuid() != 0) {
+        // Only root can give a file away, so one of another user must be found.
+        const std::optional<std::filesystem::path> theirs = FindAnotherUsersFileInTmp();
+        if (!theirs) {
+            GTEST_SKIP() << "/tmp holds no file of another user, and only root could make one";
+        }
+        ExpectRefusal("--headless --frames 1 --screenshot " + theirs->string(), Complaint);
+        return;
+    }
+    // As one user, in a folder that lets only owners replace their files, a file of another.
+    constexpr uid_t Runner = 65533;
+    constexpr uid_t Owner = 65534;
+    constexpr const char* OldPicture = "the picture of another user";
+    const std::filesystem::path shots = folder.Path() / "shots";
+    std::filesystem::create_directory(shots);
+    std::filesystem::permissions(shots,
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    folder.Write("shots/shot.png", OldPicture);
+    ASSERT_EQ(chown((shots / "shot.png").c_str(), Owner, Owner), 0);
+
+    const std::optional<Outcome> outcome =
+        RunAs(Runner, "--headless --frames 1 --screenshot shots/shot.png");
+    if (!outcome) {
+        GTEST_SKIP() << "root cannot act as another user here";
+    }
+
+    EXPECT_EQ(outcome->exitCode, EXIT_FAILURE);
+    EXPECT_THAT(outcome->log, StartsWith(fmt::format("error: shots/shot.png: {}", Complaint)));
+    EXPECT_EQ(std::ranges::count(outcome->log, '\n'), 1) << outcome->log;
+    EXPECT_EQ(folder.Read("shots/shot.png"), OldPicture);
 }
 
 TEST_F(ProgramTest, RunsEveryDemoSceneWithoutAnError) {

@@ -3,6 +3,7 @@
 #include "bridge/binding/game_object_entity.h"
 #include "bridge/components/animator_comp.h"
 #include "bridge/components/ik_listener_mono.h"
+#include "engine/core/escaped.h"
 #include "engine/core/log.h"
 
 namespace Vemor::VemorEcsEngineIntegration::SerializedComponents {
@@ -15,7 +16,7 @@ void AnimatorSerialized::Describe(Fields& fields) {
 
 void AnimatorSerialized::AddComponent(Entity entity, World&) {
     if (!animator) {
-        Log::Error("Please attach an animator to , " + Owner().Name() + "'s view");
+        Log::Error("Please attach an animator to , " + Escaped(Owner().Name()) + "'s view");
         return;
     }
     AnimatorComp& comp = entity.AddComponent<AnimatorComp>();

@@ -3,6 +3,7 @@
 #include "engine/animation/animators.h"
 #include "engine/animation/ik_listener.h"
 #include "engine/core/checked_index.h"
+#include "engine/core/escaped.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 
@@ -30,8 +31,8 @@ std::vector<TrackBinding> BindState(const AnimatorState& state, Object& root) {
             bindings.emplace_back(state.clip->tracks[i], root);
         }
     } catch (const AssetError& failure) {
-        throw AssetError(
-            fmt::format("state \"{}\", track {}: {}", state.name, bindings.size(), failure.what()));
+        throw AssetError(fmt::format("state \"{}\", track {}: {}", Escaped(state.name),
+                                     bindings.size(), failure.what()));
     }
     return bindings;
 }
@@ -179,7 +180,7 @@ int Animator::FindState(int hash) const {
             return i;
         }
     }
-    Log::Warning(fmt::format("the animator of \"{}\" has no such state", Owner().Name()));
+    Log::Warning(fmt::format("the animator of \"{}\" has no such state", Escaped(Owner().Name())));
     return None;
 }
 
@@ -191,7 +192,8 @@ int Animator::FindParameter(int hash, ParameterType type) const {
             return i;
         }
     }
-    Log::Warning(fmt::format("the animator of \"{}\" has no such parameter", Owner().Name()));
+    Log::Warning(
+        fmt::format("the animator of \"{}\" has no such parameter", Escaped(Owner().Name())));
     return None;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/animation/track_binding.h"
 
+#include "engine/core/escaped.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/fields.h"
 
@@ -94,7 +95,8 @@ Object& FindObject(const AnimationTrack& track, Object& root) {
     }
     const Ref<Transform> found = root.GetTransform().Find(track.object);
     if (!found) {
-        throw AssetError(fmt::format("\"{}\" has no object \"{}\"", root.Name(), track.object));
+        throw AssetError(fmt::format("\"{}\" has no object \"{}\"", Escaped(root.Name()),
+                                     Escaped(track.object)));
     }
     return found->Owner();
 }
@@ -105,7 +107,8 @@ Component& FindComponent(const AnimationTrack& track, const Object& object) {
             return *component;
         }
     }
-    throw AssetError(fmt::format("\"{}\" has no {}", object.Name(), track.component));
+    throw AssetError(
+        fmt::format("\"{}\" has no {}", Escaped(object.Name()), Escaped(track.component)));
 }
 
 } // namespace
@@ -121,9 +124,10 @@ TrackBinding::TrackBinding(const AnimationTrack& track, Object& root) : track(&t
         write = ComponentWriter(track, component);
     }
     if (!write) {
-        throw AssetError(fmt::format("\"{}\" has no field \"{}\" that takes such keys",
-                                     track.component.empty() ? object.Name() : track.component,
-                                     track.field));
+        throw AssetError(
+            fmt::format("\"{}\" has no field \"{}\" that takes such keys",
+                        Escaped(track.component.empty() ? object.Name() : track.component),
+                        Escaped(track.field)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/animator_states.h"
 
+#include "engine/core/escaped.h"
 #include "engine/scene/fields.h"
 
 #include <fmt/core.h>
@@ -22,7 +23,7 @@ std::set<std::string_view> DistinctNames(const auto& entries, std::string_view k
     for (const auto& entry : entries) {
         if (entry.name.empty() || !names.insert(entry.name).second) {
             throw AssetError(fmt::format("each {} needs a name of its own, which \"{}\" is not",
-                                         kind, entry.name));
+                                         kind, Escaped(entry.name)));
         }
     }
     return names;
@@ -51,7 +52,8 @@ void AnimatorStates::Describe(Fields& fields) {
 void AnimatorStates::Validate() const {
     DistinctNames(parameters, "parameter");
     if (!DistinctNames(states, "state").contains(defaultState) && !defaultState.empty()) {
-        throw AssetError(fmt::format("the default state \"{}\" is not listed", defaultState));
+        throw AssetError(
+            fmt::format("the default state \"{}\" is not listed", Escaped(defaultState)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/assets/clip_reader.h"
 #include "engine/assets/material.h"
 #include "engine/assets/sprite_reader.h"
+#include "engine/core/escaped.h"
 #include "engine/core/type_name.h"
 
 #include <fmt/format.h>
@@ -41,7 +42,7 @@ std::shared_ptr<const void> AssetCache::Load(const std::type_info& type, std::st
 std::shared_ptr<const void> AssetCache::LoadFile(const std::type_info& type,
                                                  const std::string& path) {
     if (type == typeid(Sprite) && !path.ends_with(".json")) {
-        return Share(DecodeSprite(files.Read(path), path));
+        return Share(DecodeSprite(files.Read(path), Escaped(path)));
     }
     const JsonFile file = ReadJson(path);
     return ReadInPlace(type, JsonSource(file, assetLinks));
@@ -76,11 +77,12 @@ std::shared_ptr<const void> AssetCache::FindPart(const std::type_info& type,
     std::string choices;
     for (const auto& [key, part] : parts) {
         if (key.first == type) {
-            choices += " #" + key.second;
+            choices += " #" + Escaped(key.second);
         }
     }
-    throw AssetError(fmt::format("{}: no {} is named \"{}\"; there are{}", modelPath,
-                                 TypeName(type), name, choices.empty() ? " none" : choices));
+    throw AssetError(fmt::format("{}: no {} is named \"{}\"; there are{}", Escaped(modelPath),
+                                 TypeName(type), Escaped(name),
+                                 choices.empty() ? " none" : choices));
 }
 
 JsonFile AssetCache::ReadJson(std::string_view path) const {

@@ -1,5 +1,6 @@
 #include "engine/assets/draft_builder.h"
 
+#include "engine/core/escaped.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
@@ -28,7 +29,7 @@ int ReadLayer(const JsonSource& source) {
     const std::string name = source.ReadString();
     const int layer = Layers::Current().Find(name);
     if (layer == Layers::None) {
-        source.Fail(fmt::format("unknown layer \"{}\"", name));
+        source.Fail(fmt::format("unknown layer \"{}\"", Escaped(name)));
     }
     return layer;
 }
@@ -136,7 +137,7 @@ void DraftBuilder::ApplyBase(Object& object, const JsonSource& path) {
     const std::string name = path.ReadString();
     const JsonFile& file = *path.Blame([&] { return &cache.TemplateFile(name); });
     if (std::ranges::count(openTemplates, &file) > 0) {
-        path.Fail(fmt::format("the template {} contains itself", file.path));
+        path.Fail(fmt::format("the template {} contains itself", Escaped(file.path)));
     }
     ApplyTemplate(object, file);
 }
@@ -156,7 +157,8 @@ void DraftBuilder::ApplyComponents(Object& object, const JsonSource& list, const
         const JsonSource typeName = source.Get("type");
         const ComponentType* type = registry.Find(typeName.ReadString());
         if (!type) {
-            typeName.Fail(fmt::format("unknown component type \"{}\"", typeName.ReadString()));
+            typeName.Fail(
+                fmt::format("unknown component type \"{}\"", Escaped(typeName.ReadString())));
         }
         const Ref<Component> overridden =
             Claim(inherited, [type](Ref<Component> each) { return &each->Type() == type; });

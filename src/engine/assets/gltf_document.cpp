@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_files.h"
 #include "engine/assets/json_file.h"
+#include "engine/core/escaped.h"
 #include "engine/core/shortened.h"
 #include "engine/scene/asset.h"
 
@@ -310,7 +311,7 @@ void GltfDocument::Parse(const AssetFiles& files, std::string_view bytes,
         }
     };
     entry = FindComplaint(container.json, complains);
-    Require(false, Shortened(complaint, MaxComplaintLength));
+    Require(false, Shortened(Escaped(complaint), MaxComplaintLength));
 }
 
 /// The parser's first complaint, or none once `model` holds the file.
@@ -345,17 +346,18 @@ void GltfDocument::CheckVersion() const {
     constexpr std::string_view Readable = "2.0"; // the newest version that this importer knows
     const tinygltf::Asset& asset = content.asset;
     Require(IsVersionTwo(asset.version),
-            fmt::format("asset: the version is \"{:.20}\", not 2.x", asset.version));
+            fmt::format("asset: the version is \"{}\", not 2.x",
+                        Escaped(fmt::format("{:.20}", asset.version))));
     Require(asset.minVersion.empty() || asset.minVersion == Readable,
-            fmt::format("asset: the minimum version is \"{:.20}\", and only {} can be read",
-                        asset.minVersion, Readable));
+            fmt::format("asset: the minimum version is \"{}\", and only {} can be read",
+                        Escaped(fmt::format("{:.20}", asset.minVersion)), Readable));
 }
 
 void GltfDocument::CheckExtensions() const {
     for (const std::string& name : content.extensionsRequired) {
         Require(name.starts_with("KHR_materials_") || name == "KHR_lights_punctual" ||
                     name == "KHR_mesh_quantization",
-                fmt::format("the extension {} is not supported", name));
+                fmt::format("the extension {} is not supported", Escaped(name)));
     }
 }
 
@@ -364,7 +366,8 @@ void GltfDocument::Enter(std::string_view list, std::size_t index) {
 }
 
 std::string GltfDocument::Place() const {
-    return entry.empty() ? path : path + ": " + entry;
+    const std::string shown = Escaped(path);
+    return entry.empty() ? shown : shown + ": " + entry;
 }
 
 void GltfDocument::Require(bool holds, std::string_view problem) const {

@@ -1,5 +1,6 @@
 #include "engine/assets/json_file.h"
 
+#include "engine/core/escaped.h"
 #include "engine/scene/asset.h"
 
 #include <fmt/core.h>
@@ -29,10 +30,12 @@ JsonFile JsonFile::Parse(std::string path, std::string_view text) {
         file.content =
             Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
     } catch (const Json::exception& failure) {
-        throw AssetError(fmt::format("{}: {}", file.path, WithoutErrorCode(failure.what())));
+        throw AssetError(
+            fmt::format("{}: {}", Escaped(file.path), WithoutErrorCode(failure.what())));
     }
     if (NestsDeeperThan(file.content, MaxNesting)) {
-        throw AssetError(fmt::format("{}: values nest more than {} deep", file.path, MaxNesting));
+        throw AssetError(
+            fmt::format("{}: values nest more than {} deep", Escaped(file.path), MaxNesting));
     }
     return file;
 }

@@ -1,6 +1,7 @@
 #include "engine/assets/json_source.h"
 
 #include "engine/assets/asset_cache.h"
+#include "engine/core/escaped.h"
 
 #include <fmt/format.h>
 
@@ -58,11 +59,12 @@ JsonSource JsonSource::Inner(const Json& inner, std::string_view step) const {
 }
 
 JsonSource JsonSource::Member(std::string_view name, const Json& inner) const {
-    return Inner(inner, fmt::format("{}{}", trail.empty() ? "" : ".", name));
+    return Inner(inner, fmt::format("{}{}", trail.empty() ? "" : ".", Escaped(name)));
 }
 
 std::string JsonSource::Place() const {
-    return trail.empty() ? file->path : file->path + ": " + trail;
+    const std::string shown = Escaped(file->path);
+    return trail.empty() ? shown : shown + ": " + trail;
 }
 
 void JsonSource::Expect(bool holds, std::string_view expected) const {

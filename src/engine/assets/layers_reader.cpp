@@ -2,6 +2,7 @@
 
 #include "engine/assets/json_source.h"
 #include "engine/core/checked_index.h"
+#include "engine/core/escaped.h"
 #include "engine/scene/layers.h"
 
 #include <fmt/core.h>
@@ -17,7 +18,7 @@ std::vector<std::string> ReadNames(std::span<const JsonSource> entries) {
         entry.AllowOnly({"name", "meets"});
         std::string name = entry.Get("name").ReadString();
         if (std::ranges::count(names, name) > 0) {
-            entry.Fail(fmt::format("there is a layer \"{}\" already", name));
+            entry.Fail(fmt::format("there is a layer \"{}\" already", Escaped(name)));
         }
         if (Count(names) == LayerCount) {
             entry.Fail(fmt::format("there is room for only {} layers", LayerCount));
@@ -37,7 +38,7 @@ LayerMask ReadWelcome(const JsonSource& entry, std::span<const std::string> name
     for (const JsonSource& other : meets->Elements()) {
         const auto found = std::ranges::find(names, other.ReadString());
         if (found == names.end()) {
-            other.Fail(fmt::format("unknown layer \"{}\"", other.ReadString()));
+            other.Fail(fmt::format("unknown layer \"{}\"", Escaped(other.ReadString())));
         }
         welcome.Set(static_cast<int>(found - names.begin()), true);
     }

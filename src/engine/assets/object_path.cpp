@@ -1,5 +1,6 @@
 #include "engine/assets/object_path.h"
 
+#include "engine/core/escaped.h"
 #include "engine/scene/asset.h"
 
 #include <fmt/core.h>
@@ -44,14 +45,14 @@ private:
         std::erase_if(matches, [name](Ref<Object> each) { return each->Name() != name; });
         if (matches.size() != 1) {
             Fail(fmt::format("finds {} named \"{}\" {}",
-                             matches.empty() ? "no object" : "several objects", name,
-                             at ? fmt::format("in \"{}\"", at->Name()) : "at the top"));
+                             matches.empty() ? "no object" : "several objects", Escaped(name),
+                             at ? fmt::format("in \"{}\"", Escaped(at->Name())) : "at the top"));
         }
         at = matches.front().Get();
     }
 
     [[noreturn]] void Fail(std::string_view problem) const {
-        throw AssetError(fmt::format("the reference \"{}\" {}", path, problem));
+        throw AssetError(fmt::format("the reference \"{}\" {}", Escaped(path), problem));
     }
 
     std::string_view path;

@@ -1,6 +1,7 @@
 #include "engine/assets/scene_loader.h"
 
 #include "engine/assets/asset_store.h"
+#include "engine/core/escaped.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 
@@ -22,7 +23,7 @@ bool SceneLoader::LoadNow(std::string_view path) {
     try {
         beforeAdmission.Emit(roots);
     } catch (const std::exception& failure) { // there is no old scene to go back to any more
-        Log::Error(fmt::format("{}: {}", scenePath, failure.what()));
+        Log::Error(fmt::format("{}: {}", Escaped(scenePath), failure.what()));
     }
     Scene::Current().Admit(roots);
     return true;

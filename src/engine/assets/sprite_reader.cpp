@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_files.h"
 #include "engine/assets/json_source.h"
+#include "engine/core/escaped.h"
 
 #include <fmt/core.h>
 #include <stb_image.h>
@@ -46,7 +47,7 @@ Sprite ReadSprite(const JsonSource& source, const AssetFiles& files) {
     source.AllowOnly({"image", "border"});
     const JsonSource image = source.Get("image");
     const std::string path = image.ReadString();
-    Sprite sprite = image.Blame([&] { return DecodeSprite(files.Read(path), path); });
+    Sprite sprite = image.Blame([&] { return DecodeSprite(files.Read(path), Escaped(path)); });
 
     const Vec4 sides = source.GetOr("border", Vec4{});
     const Sprite::Border border{sides[0], sides[1], sides[2], sides[3]};

@@ -11,7 +11,7 @@ namespace Engine {
 class AssetFiles;
 class JsonSource;
 
-/// From the bytes of a PNG or JPEG file. An AssetError names `place`.
+/// From the bytes of a PNG or JPEG file. An AssetError names `place`, which is escaped already.
 Sprite DecodeSprite(std::string_view bytes, std::string_view place);
 
 /// From a record with an image and a border.

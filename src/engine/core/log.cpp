@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include "engine/core/escaped.h"
 #include "engine/core/shortened.h"
 
 #include <cstdio>
@@ -12,7 +13,8 @@ const Redirect::Sink* currentSink = nullptr;
 int errorCount = 0;
 
 void Write(Level level, const char* prefix, std::string_view whole) {
-    const std::string shortened = Shortened(whole, MaxLineLength);
+    // Escaped here too, as a last guard, for what a message quotes from a library or a device.
+    const std::string shortened = Shortened(ControlsEscaped(whole), MaxLineLength);
     const std::string_view line = shortened;
     if (currentSink) {
         (*currentSink)(level, line);

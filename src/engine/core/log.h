@@ -4,7 +4,8 @@
 #include <functional>
 #include <string_view>
 
-/// The program's log. Lines go to standard error unless a Redirect is alive.
+/// The program's log. Lines go to standard error unless a Redirect is alive, and either way with
+/// their control characters escaped, but for tabs and line breaks.
 namespace Engine::Log {
 
 /// Bytes to a line: a longer one loses its middle. A message may quote a file at length, even a

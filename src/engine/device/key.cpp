@@ -7,6 +7,9 @@
 namespace Engine {
 
 std::optional<Key> FindKey(std::string_view label) {
+    if (label.find('\0') != label.npos) { // which would end the name early for SDL
+        return std::nullopt;
+    }
     return KeyAt(SDL_GetScancodeFromName(std::string(label).c_str()));
 }
 

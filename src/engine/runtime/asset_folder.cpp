@@ -1,5 +1,6 @@
 #include "engine/runtime/asset_folder.h"
 
+#include "engine/core/escaped.h"
 #include "engine/device/system_folders.h"
 #include "engine/scene/asset.h"
 
@@ -14,7 +15,7 @@ std::filesystem::path FindAssetFolder() {
         return CAUSEWAY_SOURCE_ASSETS;
     }
     if (!is_directory(shipped / "scenes", unreadable)) {
-        throw AssetError(fmt::format("{} has no scenes folder", shipped.string()));
+        throw AssetError(fmt::format("{} has no scenes folder", Escaped(shipped.string())));
     }
     return shipped;
 }

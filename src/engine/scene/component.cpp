@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include "engine/core/escaped.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/scene.h"
@@ -57,8 +58,8 @@ bool Component::ShutDown() {
 }
 
 void Component::LogFailure(const std::exception& failure) const {
-    Log::Error(
-        fmt::format("{} (in {} on \"{}\")", failure.what(), TypeName(type->info), owner->Name()));
+    Log::Error(fmt::format("{} (in {} on \"{}\")", failure.what(), TypeName(type->info),
+                           Escaped(owner->Name())));
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/scene/fields.h"
 
+#include "engine/core/escaped.h"
 #include "engine/core/type_name.h"
 
 #include <fmt/core.h>
@@ -27,7 +28,7 @@ void FieldCodec<Quat>::Read(Quat& value, const FieldSource& source) {
 
 void FailMissingComponent(const FieldSource& source, const Object& object,
                           const std::type_info& type) {
-    source.Fail(fmt::format("the object \"{}\" has no {}", object.Name(), TypeName(type)));
+    source.Fail(fmt::format("the object \"{}\" has no {}", Escaped(object.Name()), TypeName(type)));
 }
 
 } // namespace Engine

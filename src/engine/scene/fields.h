@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/escaped.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/field_source.h"
@@ -175,7 +176,7 @@ struct FieldCodec<E> : PlainFieldCodec<E> {
             }
             choices.append(choices.empty() ? "" : ", ").append(entry.name);
         }
-        source.Fail('"' + given + "\" is not one of " + choices);
+        source.Fail('"' + Escaped(given) + "\" is not one of " + choices);
     }
 };
 

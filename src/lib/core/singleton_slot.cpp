@@ -1,6 +1,7 @@
 #include "lib/core/singleton_slot.h"
 
 #include "engine/assets/asset_store.h"
+#include "engine/core/escaped.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 
@@ -94,7 +95,7 @@ SingletonSlot::Failure SingletonSlot::LoadFromResources() {
     if (!instance) {
         return fmt::format("Failed to create instance of prefab {} with component {}.  Please "
                            "check your memory constraints",
-                           prefab->Name(), name);
+                           Escaped(prefab->Name()), name);
     }
     return {};
 }

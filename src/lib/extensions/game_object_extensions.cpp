@@ -1,6 +1,7 @@
 #include "lib/extensions/game_object_extensions.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/escaped.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 
@@ -10,7 +11,7 @@ inline namespace GameObjectExtensions {
 RectTransform& VemRectTransform(const Object& object) {
     const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
     if (!rect) {
-        throw InvalidCastError('"' + object.Name() + "\" has no RectTransform");
+        throw InvalidCastError('"' + Escaped(object.Name()) + "\" has no RectTransform");
     }
     return *rect;
 }

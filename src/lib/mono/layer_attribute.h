@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/escaped.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/layers.h"
 
@@ -19,7 +20,7 @@ struct Engine::FieldCodec<LayerAttribute> : PlainFieldCodec<LayerAttribute> {
         const std::string name = source.ReadString();
         value = Layers::Current().Find(name);
         if (value == Layers::None) {
-            source.Fail("there is no layer \"" + name + '"');
+            source.Fail("there is no layer \"" + Escaped(name) + '"');
         }
     }
 };

@@ -1,5 +1,6 @@
 #include "lib/save/data_manager.h"
 
+#include "engine/core/escaped.h"
 #include "engine/core/log.h"
 #include "engine/device/data_folder.h"
 #include "lib/save/damaged_save_error.h"
@@ -46,7 +47,8 @@ constexpr std::string_view Unread = "it did not load";
 constexpr std::string_view Unmoved = "it is damaged and could not be moved aside";
 
 void LogFailure(std::string_view verb, std::string_view reason) {
-    Log::Error(fmt::format("Cannot {} the save file {}: {}", verb, FilePath().string(), reason));
+    Log::Error(
+        fmt::format("Cannot {} the save file {}: {}", verb, Escaped(FilePath().string()), reason));
 }
 
 std::string ReasonOf(const std::system_error& failure) {
@@ -89,13 +91,14 @@ void SetAside(const Reading& damaged) {
         const fs::path aside = DurableFile::MoveAside(FilePath());
         Log::Warning(fmt::format("The save file is damaged ({}). It is kept as {}, and the game "
                                  "starts afresh.",
-                                 damaged.damage, aside.string()));
+                                 damaged.damage, Escaped(aside.string())));
         store->saved = {}; // this copy's every key is its own now
         store->stamp.reset();
     } catch (const std::system_error& failure) {
         Log::Error(fmt::format("The save file {} is damaged ({}), and cannot be moved aside: {}. "
                                "The game goes on, but saves nothing over it.",
-                               FilePath().string(), damaged.damage, failure.code().message()));
+                               Escaped(FilePath().string()), damaged.damage,
+                               failure.code().message()));
         store->keptBecause = Unmoved;
     }
 }

@@ -1,5 +1,6 @@
 #include "lib/save/serializable_data.h"
 
+#include "engine/core/escaped.h"
 #include "lib/save/damaged_save_error.h"
 
 #include <fmt/core.h>
@@ -255,7 +256,8 @@ DamagedSaveError WhyNotParsed(std::string_view text) {
     WideNumberFinder finder;
     WideJson::sax_parse(text, &finder);
     if (!finder.member.empty()) {
-        return DamagedSaveError(fmt::format("a value of {} is out of range", finder.member));
+        return DamagedSaveError(
+            fmt::format("a value of {} is out of range", Engine::Escaped(finder.member)));
     }
     return DamagedSaveError("the text is not JSON");
 }

@@ -12,6 +12,7 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::SizeIs;
 using testing::StartsWith;
+using namespace std::string_literals; // for the NUL inside a line
 
 TEST(LogTest, ALongLineKeepsItsEndsAndWholeCharacters) {
     Testing::LogCapture log;
@@ -27,6 +28,16 @@ TEST(LogTest, ALongLineKeepsItsEndsAndWholeCharacters) {
                             EndsWith("éé in Buffer")));
     EXPECT_LE(line.size(), 500);
     EXPECT_EQ(std::ranges::count(line, '\xc3'), std::ranges::count(line, '\xa9')) << line;
+}
+
+TEST(LogTest, NoControlCharacterOfALineReachesTheTerminalRaw) {
+    Testing::LogCapture log;
+    Log::Warning(
+        "a quote that clears the screen: \x1b[2J, rings: \x07, and goes on\0\n\tlike this"s);
+
+    ASSERT_THAT(log.warnings, SizeIs(1));
+    EXPECT_EQ(log.warnings[0], "a quote that clears the screen: \\x1b[2J, rings: \\x07, and goes "
+                               "on\\x00\n\tlike this");
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// `text` as a message may quote it: each control character, NUL and DEL among them, as `\xNN`
+/// per byte, and each backslash as `\\`. So a file or a name can neither drive the terminal nor cut
+/// the message short at a NUL, and no escape is mistaken for text. Other characters of UTF-8 stay.
+std::string Escaped(std::string_view text);
+
+/// A whole line of the log as a terminal may show it: as Escaped, but with its backslashes, tabs
+/// and line breaks as they are, since the quotes in it are escaped already.
+std::string ControlsEscaped(std::string_view line);
+
+} // namespace Engine
