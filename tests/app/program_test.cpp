@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <thread>
 
@@ -382,6 +383,18 @@ TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenLeavesTheOldOne) {
     EXPECT_EQ(folder.Read("shots/shot.png"), OldPicture);
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path() / "shots")),
               1); // no draft is left beside it
+}
+
+TEST_F(ProgramTest, SavesAScreenshotUnderAnyNameThatTheFolderTakes) {
+    constexpr std::string_view PngSignature = "\x89PNG";
+    for (const std::size_t length : {NAME_MAX - 4, NAME_MAX}) {
+        const std::string name = std::string(length - 4, 's') + ".png";
+        SCOPED_TRACE(length);
+        for (int run = 0; run < 2; ++run) { // the second replaces the first
+            ExpectSuccess("--headless --frames 2 --size 135x240 --screenshot " + name);
+            EXPECT_TRUE(folder.Read(name).starts_with(PngSignature));
+        }
+    }
 }
 
 TEST_F(ProgramTest, QuotesControlCharactersEscapedAndWhole) {
