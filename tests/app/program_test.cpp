@@ -104,14 +104,16 @@ exit $status
     }
 
     /// Runs the program as another user, which only root can do, and which fails where the user
-    /// cannot be had. This folder becomes the user's.
+    /// cannot be had or cannot start the program, as when an emulator's libraries lie in a folder
+    /// closed to it. This folder becomes the user's.
     std::optional<Outcome> RunAs(uid_t user, std::string_view arguments) const {
         constexpr int NoUser = 125;
         if (chown(folder.Path().c_str(), user, user) != 0) {
             return std::nullopt;
         }
         const std::string command =
-            fmt::format("cd '{}' && {}", folder.Path().string(), Command(arguments));
+            fmt::format("cd '{}' && {{ {} || exit {}; }} && {}", folder.Path().string(),
+                        Command("--version"), NoUser, Command(arguments));
         const pid_t child = fork();
         if (child == 0) {
             if (setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0) {
@@ -457,7 +459,7 @@ TEST_F(ProgramTest, RefusesBeforeTheFirstFrameAScreenshotThatItMayNotReplace) {
     const std::optional<Outcome> outcome =
         RunAs(Runner, "--headless --frames 1 --screenshot shots/shot.png");
     if (!outcome) {
-        GTEST_SKIP() << "root cannot act as another user here";
+        GTEST_SKIP() << "another user cannot start the program here";
     }
 
     EXPECT_EQ(outcome->exitCode, EXIT_FAILURE);
