@@ -74,6 +74,10 @@ bool MayReplace(const std::filesystem::path& folder, const std::filesystem::path
     return fileStatus.st_uid == user || folderStatus.st_uid == user || ActsAsAnyOwner();
 }
 
+bool IsMissing(const std::error_code& failure) {
+    return failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory;
+}
+
 /// Finds out before the run, not after it, that the picture could not be saved. It replaces the
 /// file through a draft beside it, so the folder must take a new file, and the file there must be
 /// one that this user may replace. A full disk is still found only then.
@@ -83,9 +87,16 @@ void CheckWritable(const std::filesystem::path& file) {
     std::error_code failure;
     if (!is_directory(folder, failure)) {
         throw ArgumentError(
-            fmt::format("{}: there is no folder {}", shown, Escaped(folder.string())));
+            IsMissing(failure)
+                ? fmt::format("{}: there is no folder {}", shown, Escaped(folder.string()))
+                : fmt::format("{}: the folder {} cannot be reached: {}", shown,
+                              Escaped(folder.string()), failure.message()));
     }
     const std::filesystem::file_status status = std::filesystem::status(file, failure);
+    if (failure && !IsMissing(failure)) { // a name too long, say, or links in a loop
+        throw ArgumentError(
+            fmt::format("{}: the file cannot be written: {}", shown, failure.message()));
+    }
     if (exists(status) && !is_regular_file(status)) { // which SaveScreenshot would refuse
         throw ArgumentError(
             fmt::format("{}: the file cannot be written, as it is not a regular file", shown));

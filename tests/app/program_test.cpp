@@ -173,6 +173,9 @@ TEST_F(ProgramTest, PrintsItsHelpAndVersion) {
 
 TEST_F(ProgramTest, RefusesBadOptionsInOneLine) {
     folder.Write("file", "");
+    const std::string tooLong =
+        "--headless --frames 1 --screenshot " + std::string(NAME_MAX, 's') + ".png";
+    std::filesystem::create_symlink("loop.png", folder.Path() / "loop.png");
     const std::pair<const char*, const char*> cases[] = {
         {"--fly", "--fly"},
         {"--size 540", "--size"},
@@ -197,6 +200,9 @@ TEST_F(ProgramTest, RefusesBadOptionsInOneLine) {
         {"--headless --frames 1 --screenshot ''", "--screenshot: the value is empty"},
         {"--headless --frames 1 --data-dir ''", "--data-dir: the value is empty"},
         {"--headless --frames 1 --seed ''", "--seed: the value is empty"},
+        {tooLong.c_str(), ".png: the file cannot be written: File name too long"},
+        {"--headless --frames 1 --screenshot loop.png",
+         "loop.png: the file cannot be written: Too many levels of symbolic links"},
     };
     for (const auto& [arguments, complaint] : cases) {
         ExpectRefusal(arguments, complaint);
@@ -385,6 +391,17 @@ TEST_F(ProgramTest, AScreenshotThatCannotBeWrittenLeavesTheOldOne) {
     EXPECT_EQ(folder.Read("shots/shot.png"), OldPicture);
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path() / "shots")),
               1); // no draft is left beside it
+}
+
+TEST_F(ProgramTest, RefusesBeforeTheFirstFrameAScreenshotInAFolderThatTakesNoFile) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "a folder's permissions do not stop root";
+    }
+    std::filesystem::create_directory(folder.Path() / "shots");
+    std::filesystem::permissions(folder.Path() / "shots", std::filesystem::perms(0555));
+    ExpectRefusal("--headless --frames 1 --screenshot shots/shot.png",
+                  "shots/shot.png: the folder shots cannot be written: Permission denied");
+    std::filesystem::permissions(folder.Path() / "shots", std::filesystem::perms(0755));
 }
 
 TEST_F(ProgramTest, SavesAScreenshotUnderAnyNameThatTheFolderTakes) {

@@ -6,10 +6,10 @@ namespace Engine {
 namespace {
 
 constexpr unsigned char Delete = 0x7f;
+constexpr unsigned char FirstNonAscii = 0x80;
 // A control character of the C1 set, U+0080 to U+009F, starts with this byte in UTF-8 and goes on
-// with one from the range below.
+// with one from FirstNonAscii to C1Last.
 constexpr unsigned char C1Lead = 0xc2;
-constexpr unsigned char C1First = 0x80;
 constexpr unsigned char C1Last = 0x9f;
 
 enum class Keep { Nothing, LayoutAndBackslashes };
@@ -18,8 +18,46 @@ bool IsKept(char byte, Keep keep) {
     return keep == Keep::LayoutAndBackslashes && (byte == '\t' || byte == '\n' || byte == '\\');
 }
 
-void AppendByte(std::string& result, char byte) {
-    result += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+unsigned char At(std::string_view text, std::size_t i) {
+    return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+}
+
+/// The length of the well-formed UTF-8 character that starts at `i`, or 0 where none does.
+std::size_t CharacterLength(std::string_view text, std::size_t i) {
+    const unsigned char lead = At(text, i);
+    // The second byte's range, which rules out overlong forms, surrogates and what lies past
+    // U+10FFFF; the others only continue.
+    struct Form {
+        unsigned char firstLead, lastLead, secondFrom, secondTo;
+        std::size_t length;
+    };
+    constexpr Form Forms[] = {
+        {0xc2, 0xdf, 0x80, 0xbf, 2}, {0xe0, 0xe0, 0xa0, 0xbf, 3}, {0xe1, 0xec, 0x80, 0xbf, 3},
+        {0xed, 0xed, 0x80, 0x9f, 3}, {0xee, 0xef, 0x80, 0xbf, 3}, {0xf0, 0xf0, 0x90, 0xbf, 4},
+        {0xf1, 0xf3, 0x80, 0xbf, 4}, {0xf4, 0xf4, 0x80, 0x8f, 4},
+    };
+    for (const Form& form : Forms) {
+        if (lead < form.firstLead || lead > form.lastLead) {
+            continue;
+        }
+        const unsigned char second = At(text, i + 1);
+        if (second < form.secondFrom || second > form.secondTo) {
+            return 0;
+        }
+        for (std::size_t next = 2; next < form.length; ++next) {
+            if ((At(text, i + next) & 0xc0) != FirstNonAscii) {
+                return 0;
+            }
+        }
+        return form.length;
+    }
+    return 0;
+}
+
+void AppendBytes(std::string& result, std::string_view bytes) {
+    for (const char byte : bytes) {
+        result += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+    }
 }
 
 std::string Escape(std::string_view text, Keep keep) {
@@ -27,20 +65,25 @@ std::string Escape(std::string_view text, Keep keep) {
     result.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const bool startsC1 = byte == C1Lead && i + 1 < text.size() &&
-                              static_cast<unsigned char>(text[i + 1]) >= C1First &&
-                              static_cast<unsigned char>(text[i + 1]) <= C1Last;
         if (IsKept(text[i], keep)) {
             result += text[i];
         } else if (byte < ' ' || byte == Delete) {
-            AppendByte(result, text[i]);
-        } else if (startsC1) {
-            AppendByte(result, text[i]);
-            AppendByte(result, text[++i]);
+            AppendBytes(result, text.substr(i, 1));
         } else if (text[i] == '\\') {
             result += "\\\\";
-        } else {
+        } else if (byte < FirstNonAscii) {
             result += text[i];
+        } else if (const std::size_t length = CharacterLength(text, i); length == 0) {
+            AppendBytes(result, text.substr(i, 1)); // a lone byte, which some terminals obey
+        } else {
+            const std::string_view character = text.substr(i, length);
+            const bool isC1 = byte == C1Lead && At(text, i + 1) <= C1Last;
+            if (isC1) {
+                AppendBytes(result, character);
+            } else {
+                result += character;
+            }
+            i += length - 1;
         }
     }
     return result;

@@ -5,9 +5,10 @@
 
 namespace Engine {
 
-/// `text` as a message may quote it: each control character, NUL and DEL among them, as `\xNN`
-/// per byte, and each backslash as `\\`. So a file or a name can neither drive the terminal nor cut
-/// the message short at a NUL, and no escape is mistaken for text. Other characters of UTF-8 stay.
+/// `text` as a message may quote it: each control character, NUL, DEL and those of C1 among them,
+/// and each byte that is not part of well-formed UTF-8, as `\xNN` per byte, and each backslash as
+/// `\\`. So a file or a name can neither drive the terminal nor cut the message short at a NUL, and
+/// no escape is mistaken for text. Other characters of UTF-8 stay.
 std::string Escaped(std::string_view text);
 
 /// A whole line of the log as a terminal may show it: as Escaped, but with its backslashes, tabs

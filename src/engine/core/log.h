@@ -9,8 +9,8 @@
 namespace Engine::Log {
 
 /// Bytes to a line: a longer one loses its middle. A message may quote a file at length, even a
-/// whole buffer of it.
-inline constexpr std::size_t MaxLineLength = 500;
+/// whole buffer of it, but a name that the file system takes fits whole, however it is escaped.
+inline constexpr std::size_t MaxLineLength = 2000;
 
 enum class Level { Info, Warning, Error };
 

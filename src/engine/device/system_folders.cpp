@@ -1,5 +1,6 @@
 #include "engine/device/system_folders.h"
 
+#include "engine/core/escaped.h"
 #include "engine/device/device_error.h"
 
 #include <SDL.h>
@@ -22,7 +23,9 @@ std::filesystem::path Program() {
 std::filesystem::path UserData(const char* application) {
     const SdlString path(SDL_GetPrefPath("", application), SDL_free);
     if (!path) {
-        throw DeviceError(fmt::format("cannot open the user's data folder: {}", SDL_GetError()));
+        // The reason quotes the folder, which comes from the environment.
+        throw DeviceError(
+            fmt::format("cannot open the user's data folder: {}", Escaped(SDL_GetError())));
     }
     return path.get();
 }

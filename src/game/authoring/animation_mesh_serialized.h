@@ -7,10 +7,11 @@ namespace VemorGame::SerializedComponents {
 
 class AnimationMeshSerialized final : public SerializedComponent {
 public:
-    int animationIdx = 0;
-    int materialIdx = 0;
+    int animationIdx = 0; // AnimationMeshGenerator::Idle or Running
+    int materialIdx = 0;  // a side, as HumanInfo::Type counts them
 
     void Describe(Fields& fields) override;
+    void OnValidate() override;
     void OnDrawGizmos() override;
     void AddComponent(Entity entity, World& world) override;
 };

@@ -19,6 +19,10 @@ TEST(EscapedTest, ShowsEveryControlCharacterAndKeepsTheRest) {
         {"\x7f", R"(\x7f)"},
         {"\xc2\x9bK", R"(\xc2\x9bK)"},        // ESC [ in one character, then what erases the line
         {"île é \xc2\xa0", "île é \xc2\xa0"}, // a no-break space is no control
+        {"\x9b"
+         "2J \xc3 \xe0\x80\x80 \xed\xa0\x80",
+         R"(\x9b2J \xc3 \xe0\x80\x80 \xed\xa0\x80)"},
+        {"\xf0\x9f\x8c\x8a", "\xf0\x9f\x8c\x8a"}, // four bytes of UTF-8: a wave
         {R"(\x1b)", R"(\\x1b)"},
         {"", ""},
     };

@@ -1,8 +1,12 @@
+#include "engine/core/escaped.h"
+#include "engine/core/log.h"
 #include "support/log_capture.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <climits>
+#include <ranges>
 
 namespace Engine {
 namespace {
@@ -26,8 +30,26 @@ TEST(LogTest, ALongLineKeepsItsEndsAndWholeCharacters) {
     const std::string& line = log.warnings[0];
     EXPECT_THAT(line, AllOf(StartsWith("models/big.gltf: éé"), HasSubstr("éé ... éé"),
                             EndsWith("éé in Buffer")));
-    EXPECT_LE(line.size(), 500);
+    EXPECT_LE(line.size(), Log::MaxLineLength);
     EXPECT_EQ(std::ranges::count(line, '\xc3'), std::ranges::count(line, '\xa9')) << line;
+}
+
+TEST(LogTest, ALongLineIsNeverCutInsideAnEscapeAndAnEscapedNameFitsWhole) {
+    Testing::LogCapture log;
+    const std::string name(NAME_MAX, '\x01');
+    Log::Warning("cannot read " + name);
+    for (std::size_t filler = 0; filler < 8; ++filler) {
+        Log::Warning(std::string(filler, '-') + std::string(Log::MaxLineLength, '\x02'));
+    }
+
+    ASSERT_THAT(log.warnings, SizeIs(9));
+    EXPECT_EQ(log.warnings[0], "cannot read " + Escaped(name));
+    for (const std::string& line : log.warnings | std::views::drop(1)) {
+        const std::size_t gap = line.find(" ... ");
+        ASSERT_NE(gap, std::string::npos);
+        EXPECT_TRUE(line.substr(0, gap).ends_with("\\x02")) << line.substr(gap - 8, 20);
+        EXPECT_TRUE(line.substr(gap + 5).starts_with("\\x02")) << line.substr(gap, 20);
+    }
 }
 
 TEST(LogTest, NoControlCharacterOfALineReachesTheTerminalRaw) {

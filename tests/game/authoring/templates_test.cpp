@@ -59,6 +59,12 @@ TEST_F(TemplatesTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndPlace) {
          "maxHeight must lie between 1 and 50, not 0"},
         {Scene, "HumanGeneratorSerialized", "maxHeight", "100000",
          "maxHeight must lie between 1 and 50, not 100000"},
+        {Scene, "AnimationMeshSerialized", "animationIdx", "2",
+         "animationIdx must lie between 0 and 1, not 2"},
+        {Template, "AnimationMeshSerialized", "materialIdx", "-1",
+         "materialIdx must lie between 0 and 2, not -1"},
+        {Scene, "AnimationMeshSerialized", "materialIdx", "9",
+         "materialIdx must lie between 0 and 2, not 9"},
     };
 
     for (const Testing::Refusal& refusal : refusals) {
