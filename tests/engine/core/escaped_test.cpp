@@ -19,6 +19,7 @@ TEST(EscapedTest, ShowsEveryControlCharacterAndKeepsTheRest) {
         {"\x7f", R"(\x7f)"},
         {"\xc2\x9bK", R"(\xc2\x9bK)"},        // ESC [ in one character, then what erases the line
         {"île é \xc2\xa0", "île é \xc2\xa0"}, // a no-break space is no control
+        // A lone CSI byte, which some terminals obey, and bytes that UTF-8 never forms.
         {"\x9b"
          "2J \xc3 \xe0\x80\x80 \xed\xa0\x80",
          R"(\x9b2J \xc3 \xe0\x80\x80 \xed\xa0\x80)"},
