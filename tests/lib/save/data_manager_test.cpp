@@ -131,20 +131,28 @@ protected:
         return names;
     }
 
-    /// Runs `copy` as another copy of the game would, in a process of its own that reads the file
-    /// afresh, and waits for it to end. Its failures are this test's.
-    static void InAnotherCopy(const std::function<void()>& copy) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            Unload();
-            copy();
-            _exit(HasFailure() ? 1 : 0);
+    /// Runs each of `copies` as another copy of the game would, all at once, each in a process of
+    /// its own that reads the file afresh, and waits for them all. Their failures are this test's.
+    static void InCopiesAtOnce(const std::vector<std::function<void()>>& copies) {
+        std::vector<pid_t> children;
+        for (const std::function<void()>& copy : copies) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                Unload();
+                copy();
+                _exit(HasFailure() ? 1 : 0);
+            }
+            children.push_back(child);
         }
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        for (const pid_t child : children) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
     }
+
+    static void InAnotherCopy(const std::function<void()>& copy) { InCopiesAtOnce({copy}); }
 
     Testing::LogCapture log;
     Testing::TempFolder folder;
@@ -416,30 +424,17 @@ TEST_F(SaveStore, ADraftRemovedBeforeItIsLockedIsMadeAnew) {
 
 TEST_F(SaveStore, TwoProcessesSavingAtOnceBothSaveWholeFiles) {
     constexpr int Saves = 200;
-    const auto saveOften = [&](const std::string& name) {
-        for (int count = 1; count <= Saves; ++count) {
-            SetString("saved by", name);
-            SetInt("count", count);
-            if (!Save()) {
-                _exit(1);
+    const auto savingOften = [&](const std::string& name) {
+        return [&, name] {
+            for (int count = 1; count <= Saves; ++count) {
+                SetString("saved by", name);
+                SetInt("count", count);
+                ASSERT_TRUE(Save());
             }
-        }
-        _exit(log.TakeErrors().empty() ? 0 : 2);
+            EXPECT_THAT(log.TakeErrors(), IsEmpty());
+        };
     };
-    std::vector<pid_t> savers;
-    for (const char* name : {"one", "another"}) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            saveOften(name);
-        }
-        savers.push_back(child);
-    }
-    for (const pid_t saver : savers) {
-        int status = 0;
-        waitpid(saver, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
+    InCopiesAtOnce({savingOften("one"), savingOften("another")});
 
     Unload();
     EXPECT_THAT(GetString("saved by", ""), AnyOf("one", "another"));
@@ -564,27 +559,15 @@ TEST_F(SaveStore, AWinDecidesFromTheFileAsItIsNowWithThisCopysChangesOnTop) {
 
 TEST_F(SaveStore, CopiesSavingAtOnceLoseNoneOfEachOthersKeys) {
     constexpr int Saves = 150;
-    std::vector<pid_t> savers;
-    for (const char* key : {"one", "another"}) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            Unload();
+    const auto savingOften = [](const char* key) {
+        return [key] {
             for (int count = 1; count <= Saves; ++count) {
                 SetInt(key, count);
-                if (!Save()) {
-                    _exit(1);
-                }
+                ASSERT_TRUE(Save());
             }
-            _exit(0);
-        }
-        savers.push_back(child);
-    }
-    for (const pid_t saver : savers) {
-        int status = 0;
-        waitpid(saver, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
+        };
+    };
+    InCopiesAtOnce({savingOften("one"), savingOften("another")});
     Unload();
     EXPECT_EQ(GetInt("one", 0), Saves);
     EXPECT_EQ(GetInt("another", 0), Saves);
