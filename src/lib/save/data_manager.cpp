@@ -109,21 +109,26 @@ void Merge(DataManagement::Data theirs) {
     store->saved = std::move(theirs);
 }
 
+/// Takes the file as this copy's start.
+void Adopt(Reading& reading) {
+    store->data = *reading.data;
+    store->saved = std::move(*reading.data);
+    store->stamp = reading.stamp;
+}
+
+/// A damaged file is looked at again under the lock before it is moved aside, as another copy may
+/// have replaced it meanwhile.
 void ReadAtStart() {
     Reading reading = ReadFile();
     if (reading.damage.empty()) {
-        store->data = *reading.data;
-        store->saved = std::move(*reading.data);
-        store->stamp = reading.stamp;
+        Adopt(reading);
         return;
     }
     try {
         const FileLock lock(LockPath(), LockPatience);
-        reading = ReadFile(); // another copy may have replaced it meanwhile
+        reading = ReadFile();
         if (reading.damage.empty()) {
-            store->data = *reading.data;
-            store->saved = std::move(*reading.data);
-            store->stamp = reading.stamp;
+            Adopt(reading);
         } else {
             SetAside(reading);
         }
