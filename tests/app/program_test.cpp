@@ -381,6 +381,35 @@ TEST_F(ProgramTest, PlaysOnWithoutAFolderForItsProgressAndSaysSo) {
     EXPECT_THAT(won.log, HasSubstr("analytics: game started, level 1"));
 }
 
+TEST_F(ProgramTest, SaysAtStartThatItsDataFolderCannotBeWrittenAndPlaysOnFromTheProgressThere) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "a folder's permissions do not stop root";
+    }
+    const Outcome won = Run("--headless --seed 1 --frames 3600 --data-dir saves "
+                            "--input '" CAUSEWAY_REPLAYS "/win_first_level.txt'");
+    ASSERT_EQ(won.exitCode, EXIT_SUCCESS) << won.log;
+    // The folder that the system gives when none is asked for, under XDG_DATA_HOME.
+    const std::filesystem::path systemFolder = folder.Path() / "Causeway/";
+    std::filesystem::create_directory(systemFolder);
+    std::filesystem::copy_file(folder.Path() / "saves/vemor.data", systemFolder / "vemor.data");
+
+    const std::pair<std::string, std::filesystem::path> cases[] = {
+        {"--data-dir saves", "saves"},
+        {"", systemFolder},
+    };
+    for (const auto& [arguments, dataFolder] : cases) {
+        SCOPED_TRACE(arguments);
+        std::filesystem::permissions(folder.Path() / dataFolder, std::filesystem::perms(0555));
+        const Outcome run = Run("--headless --frames 60 " + arguments);
+        std::filesystem::permissions(folder.Path() / dataFolder, std::filesystem::perms(0755));
+
+        EXPECT_EQ(run.log, fmt::format("error: {}: the data folder cannot be written: Permission "
+                                       "denied. The game goes on, but keeps no new progress.\n"
+                                       "analytics: game started, level 1\n",
+                                       dataFolder.string()));
+    }
+}
+
 TEST_F(ProgramTest, TheSeedDecidesTheRandomDraws) {
     const std::string midShake = "--scene scenes/demos/tweens.json --size 135x240 --frames 225";
 
