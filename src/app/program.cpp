@@ -31,7 +31,15 @@ namespace {
 
 constexpr const char* Title = "Causeway";
 
+/// Why this user cannot make, rename and remove files in the folder; empty when it can.
+std::string WhyUnwritable(const std::filesystem::path& folder) {
+    return access(folder.c_str(), W_OK | X_OK) == 0 ? std::string()
+                                                    : std::generic_category().message(errno);
+}
+
 /// A folder that was asked for must be there; without one, the game goes on and keeps nothing.
+/// One that cannot be written still gives the progress in it, and the game goes on from there,
+/// keeping nothing new: said at start, not only at the first win's save.
 void UseDataFolder(const std::filesystem::path& chosen) {
     if (!chosen.empty()) {
         std::error_code failure;
@@ -41,13 +49,19 @@ void UseDataFolder(const std::filesystem::path& chosen) {
                                             Escaped(chosen.string()), failure.message()));
         }
         DataFolder::Set(chosen);
-        return;
+    } else {
+        try {
+            DataFolder::Set(SystemFolders::UserData(Title));
+        } catch (const DeviceError& failure) {
+            Log::Error(fmt::format("{}. The game goes on, but keeps no progress.", failure.what()));
+            DataFolder::SetMissing(failure.what());
+            return;
+        }
     }
-    try {
-        DataFolder::Set(SystemFolders::UserData(Title));
-    } catch (const DeviceError& failure) {
-        Log::Error(fmt::format("{}. The game goes on, but keeps no progress.", failure.what()));
-        DataFolder::SetMissing(failure.what());
+    if (const std::string reason = WhyUnwritable(DataFolder::Path()); !reason.empty()) {
+        Log::Error(fmt::format("{}: the data folder cannot be written: {}. The game goes on, but "
+                               "keeps no new progress.",
+                               Escaped(DataFolder::Path().string()), reason));
     }
 }
 
@@ -101,10 +115,9 @@ void CheckWritable(const std::filesystem::path& file) {
         throw ArgumentError(
             fmt::format("{}: the file cannot be written, as it is not a regular file", shown));
     }
-    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+    if (const std::string reason = WhyUnwritable(folder); !reason.empty()) {
         throw ArgumentError(fmt::format("{}: the folder {} cannot be written: {}", shown,
-                                        Escaped(folder.string()),
-                                        std::generic_category().message(errno)));
+                                        Escaped(folder.string()), reason));
     }
     if (!MayReplace(folder, file)) {
         throw ArgumentError(fmt::format(

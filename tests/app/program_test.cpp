@@ -49,11 +49,20 @@ std::optional<std::filesystem::path> FindAnotherUsersFileInTmp() {
     return std::nullopt;
 }
 
-/// A terminal would act on it, or the log was cut short at it.
+/// A terminal would act on it, or the log was cut short at it, or it would read otherwise than it
+/// says: the bidirectional controls and the line and paragraph separators.
 bool HoldsAControlCharacter(std::string_view log) {
-    return std::ranges::any_of(log, [](char each) {
+    constexpr std::string_view LineChangers[] = {
+        "\u061c", "\u200e", "\u200f", "\u2028", "\u2029", "\u202a", "\u202b",
+        "\u202c", "\u202d", "\u202e", "\u2066", "\u2067", "\u2068", "\u2069",
+    };
+    const auto isControl = [](char each) {
         return each != '\n' && std::iscntrl(static_cast<unsigned char>(each));
-    });
+    };
+    const auto isIn = [&](std::string_view changer) {
+        return log.find(changer) != std::string_view::npos;
+    };
+    return std::ranges::any_of(log, isControl) || std::ranges::any_of(LineChangers, isIn);
 }
 
 /// Runs the real program, without a display, in a folder of its own that also takes its saves.
@@ -372,6 +381,35 @@ TEST_F(ProgramTest, PlaysOnWithoutAFolderForItsProgressAndSaysSo) {
     EXPECT_THAT(won.log, HasSubstr("analytics: game started, level 1"));
 }
 
+TEST_F(ProgramTest, SaysAtStartThatItsDataFolderCannotBeWrittenAndPlaysOnFromTheProgressThere) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "a folder's permissions do not stop root";
+    }
+    const Outcome won = Run("--headless --seed 1 --frames 3600 --data-dir saves "
+                            "--input '" CAUSEWAY_REPLAYS "/win_first_level.txt'");
+    ASSERT_EQ(won.exitCode, EXIT_SUCCESS) << won.log;
+    // The folder that the system gives when none is asked for, under XDG_DATA_HOME.
+    const std::filesystem::path systemFolder = folder.Path() / "Causeway/";
+    std::filesystem::create_directory(systemFolder);
+    std::filesystem::copy_file(folder.Path() / "saves/vemor.data", systemFolder / "vemor.data");
+
+    const std::pair<std::string, std::filesystem::path> cases[] = {
+        {"--data-dir saves", "saves"},
+        {"", systemFolder},
+    };
+    for (const auto& [arguments, dataFolder] : cases) {
+        SCOPED_TRACE(arguments);
+        std::filesystem::permissions(folder.Path() / dataFolder, std::filesystem::perms(0555));
+        const Outcome run = Run("--headless --frames 60 " + arguments);
+        std::filesystem::permissions(folder.Path() / dataFolder, std::filesystem::perms(0755));
+
+        EXPECT_EQ(run.log, fmt::format("error: {}: the data folder cannot be written: Permission "
+                                       "denied. The game goes on, but keeps no new progress.\n"
+                                       "analytics: game started, level 1\n",
+                                       dataFolder.string()));
+    }
+}
+
 TEST_F(ProgramTest, TheSeedDecidesTheRandomDraws) {
     const std::string midShake = "--scene scenes/demos/tweens.json --size 135x240 --frames 225";
 
@@ -431,6 +469,7 @@ TEST_F(ProgramTest, QuotesControlCharactersEscapedAndWhole) {
          R"(input.txt:1: the game has no key "Space\x00junk")"},
         {"", "--input 'no\x07where.txt'", R"(no\x07where.txt: cannot read the input file)"},
         {"", "--frames '\x1b[2J'", R"(--frames: "\x1b[2J" is not a whole number)"},
+        {"", "--scene 'scenes/\u202elevel.json'", R"(scenes/\xe2\x80\xaelevel.json: no such file)"},
     };
     for (const auto& [input, arguments, shown] : cases) {
         folder.Write("input.txt", input);
@@ -443,10 +482,12 @@ TEST_F(ProgramTest, QuotesControlCharactersEscapedAndWhole) {
         ExpectRefusal("--headless --frames 1",
                       R"(components[0].type: unknown component type "Spin\x1b[2J\x00ner")");
     EXPECT_FALSE(HoldsAControlCharacter(badType.log)) << badType.log;
-    folder.Write("game/assets/scenes/boot.json", R"({"objects": [{"name": "\u001b]0;Title\u0007",
+    folder.Write("game/assets/scenes/boot.json",
+                 R"({"objects": [{"name": "\u001b]0;Title\u0007\u2028\u2067",
         "components": [{"type": "AnimatedCanvas"}]}]})"); // which fails for want of a canvas
     const Outcome badName = Run("--headless --frames 1");
-    EXPECT_THAT(badName.log, HasSubstr(R"((in AnimatedCanvas on "\x1b]0;Title\x07"))"));
+    EXPECT_THAT(badName.log,
+                HasSubstr(R"((in AnimatedCanvas on "\x1b]0;Title\x07\xe2\x80\xa8\xe2\x81\xa7"))"));
     EXPECT_FALSE(HoldsAControlCharacter(badName.log)) << badName.log;
 }
 

@@ -2,15 +2,26 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
 constexpr unsigned char Delete = 0x7f;
 constexpr unsigned char FirstNonAscii = 0x80;
-// A control character of the C1 set, U+0080 to U+009F, starts with this byte in UTF-8 and goes on
-// with one from FirstNonAscii to C1Last.
-constexpr unsigned char C1Lead = 0xc2;
-constexpr unsigned char C1Last = 0x9f;
+
+/// Characters past ASCII that a terminal obeys, or that make the rest of a line read otherwise
+/// than it says: a right-to-left override shows "txt.exe" as "exe.txt".
+struct CharacterRange {
+    char32_t first, last;
+};
+constexpr CharacterRange EscapedCharacters[] = {
+    {0x0080, 0x009f}, // C1
+    {0x061c, 0x061c}, // the Arabic letter mark
+    {0x200e, 0x200f}, // the left-to-right and right-to-left marks
+    {0x2028, 0x202e}, // the line and paragraph separators; embeddings, their end and overrides
+    {0x2066, 0x2069}, // isolates and their end
+};
 
 enum class Keep { Nothing, LayoutAndBackslashes };
 
@@ -54,6 +65,26 @@ std::size_t CharacterLength(std::string_view text, std::size_t i) {
     return 0;
 }
 
+/// Of a well-formed character of UTF-8.
+char32_t CodePoint(std::string_view character) {
+    constexpr unsigned char LeadBits[] = {0, 0x7f, 0x1f, 0x0f, 0x07}; // by the character's length
+    constexpr unsigned char ContinuationBits = 0x3f;
+    constexpr int ContinuationShift = 6;
+    char32_t point = static_cast<unsigned char>(character[0]) & LeadBits[character.size()];
+    for (const char byte : character.substr(1)) {
+        point =
+            (point << ContinuationShift) | (static_cast<unsigned char>(byte) & ContinuationBits);
+    }
+    return point;
+}
+
+bool IsEscapedCharacter(std::string_view character) {
+    const char32_t point = CodePoint(character);
+    return std::ranges::any_of(EscapedCharacters, [point](const CharacterRange& range) {
+        return point >= range.first && point <= range.last;
+    });
+}
+
 void AppendBytes(std::string& result, std::string_view bytes) {
     for (const char byte : bytes) {
         result += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
@@ -77,8 +108,7 @@ std::string Escape(std::string_view text, Keep keep) {
             AppendBytes(result, text.substr(i, 1)); // a lone byte, which some terminals obey
         } else {
             const std::string_view character = text.substr(i, length);
-            const bool isC1 = byte == C1Lead && At(text, i + 1) <= C1Last;
-            if (isC1) {
+            if (IsEscapedCharacter(character)) {
                 AppendBytes(result, character);
             } else {
                 result += character;

@@ -6,8 +6,10 @@
 namespace Engine {
 
 /// `text` as a message may quote it: each control character, NUL, DEL and those of C1 among them,
-/// and each byte that is not part of well-formed UTF-8, as `\xNN` per byte, and each backslash as
-/// `\\`. So a file or a name can neither drive the terminal nor cut the message short at a NUL, and
+/// each character that changes how a line reads (the bidirectional marks, embeddings, overrides
+/// and isolates, and the line and paragraph separators), and each byte that is not part of
+/// well-formed UTF-8, as `\xNN` per byte, and each backslash as `\\`. So a file or a name can
+/// neither drive the terminal, nor make the message read otherwise, nor cut it short at a NUL, and
 /// no escape is mistaken for text. Other characters of UTF-8 stay.
 std::string Escaped(std::string_view text);
 

@@ -32,6 +32,24 @@ TEST(EscapedTest, ShowsEveryControlCharacterAndKeepsTheRest) {
     }
 }
 
+TEST(EscapedTest, ShowsTheCharactersThatChangeHowALineReads) {
+    const std::pair<std::string, std::string> cases[] = {
+        // A right-to-left override, which shows "txt.exe" as "exe.txt", and the rest of its kind.
+        {"\u202etxt.exe", R"(\xe2\x80\xaetxt.exe)"},
+        {"\u202a \u202b \u202c \u202d", R"(\xe2\x80\xaa \xe2\x80\xab \xe2\x80\xac \xe2\x80\xad)"},
+        {"\u2066 \u2067 \u2068 \u2069", R"(\xe2\x81\xa6 \xe2\x81\xa7 \xe2\x81\xa8 \xe2\x81\xa9)"},
+        {"\u200e \u200f \u061c", R"(\xe2\x80\x8e \xe2\x80\x8f \xd8\x9c)"},
+        {"one\u2028two\u2029three", R"(one\xe2\x80\xa8two\xe2\x80\xa9three)"},
+        // Their neighbours, and right-to-left text itself, are no controls.
+        {"\u2027 \u202f \u2065 \u206a \u200d \u061b", "\u2027 \u202f \u2065 \u206a \u200d \u061b"},
+        {"\u05e9\u05dc\u05d5\u05dd", "\u05e9\u05dc\u05d5\u05dd"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(Escaped(text), shown) << shown;
+        EXPECT_EQ(ControlsEscaped(text), shown) << shown;
+    }
+}
+
 TEST(EscapedTest, ALineOfTheLogKeepsItsLayoutAndWhatIsEscapedAlready) {
     EXPECT_EQ(ControlsEscaped("a\tb\nc\x1b\0d\\x07"s), "a\tb\nc\\x1b\\x00d\\x07");
     EXPECT_EQ(ControlsEscaped(Escaped("\x07")), Escaped("\x07"));
