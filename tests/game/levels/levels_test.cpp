@@ -23,6 +23,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace VemorGame {
 namespace {
@@ -215,7 +216,8 @@ TEST_P(LevelLayoutTest, EverythingIsInPlainViewAndFillsAWindowOfAnyShape) {
         SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
         const Vec2 spread = Vec2(all.Max() - all.Min()) / window;
         EXPECT_GE(std::max(spread.x, spread.y), LeastFill)
-            << "the pieces fill less of the window than " << LeastFill;
+            << fmt::format("the pieces span less than {}% of its width and of its height",
+                           std::lround(LeastFill * 100.0f));
     }
 }
 
