@@ -40,6 +40,15 @@ void OrderRepeatedLevels(int listLength) {
     }
 }
 
+/// Whether the paths are one spelt two ways, as "scenes/levels/01.json" and
+/// "./scenes//levels/01.json" are.
+bool IsSameScene(std::string_view first, std::string_view second) {
+    return std::filesystem::path(first).lexically_normal() ==
+           std::filesystem::path(second).lexically_normal();
+}
+
+} // namespace
+
 int ListIndexOf(int levelNo, int listLength) {
     if (levelNo < listLength || listLength == 0) {
         return levelNo;
@@ -49,15 +58,6 @@ int ListIndexOf(int levelNo, int listLength) {
     }
     return randomLevels[levelNo % Count(randomLevels)];
 }
-
-/// Whether the paths are one spelt two ways, as "scenes/levels/01.json" and
-/// "./scenes//levels/01.json" are.
-bool IsSameScene(std::string_view first, std::string_view second) {
-    return std::filesystem::path(first).lexically_normal() ==
-           std::filesystem::path(second).lexically_normal();
-}
-
-} // namespace
 
 LevelListScriptable LoadLevelList() {
     return AssetStore::Current().LoadRecord<LevelListScriptable>(ResourcesPath::DefLevelList);

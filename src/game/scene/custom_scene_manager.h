@@ -23,6 +23,10 @@ inline std::vector<int> randomLevels;
 
 LevelListScriptable LoadLevelList();
 
+/// The place in a list of that length of the scene that plays level `levelNo`, which is 0 or more.
+/// The first level past the list's end orders `randomLevels`, and so seeds the random draws.
+int ListIndexOf(int levelNo, int listLength);
+
 int LastUnlockedLevel();
 /// Changes the store without saving it.
 void SetLastUnlockedLevel(int value);

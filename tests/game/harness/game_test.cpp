@@ -40,9 +40,8 @@ std::string SceneText(const LevelPlan& plan) {
 
 } // namespace
 
-GameTest::GameTest() : EngineTest(Assets::Temporary) {
-    std::filesystem::copy(FindAssetFolder(), tempAssets.Path(),
-                          std::filesystem::copy_options::recursive);
+GameTest::GameTest(const std::filesystem::path& assets) : EngineTest(Assets::Temporary) {
+    std::filesystem::copy(assets, tempAssets.Path(), std::filesystem::copy_options::recursive);
     AssetStore::Current().LoadLayers();
     Vemor::VemorEcsEngineIntegration::RegisterComponentTypes(runtime.Components());
     VemorGame::RegisterComponentTypes(runtime.Components());

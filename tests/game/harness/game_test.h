@@ -41,7 +41,8 @@ std::vector<Entity> EntitiesWith() {
 /// The real game on a copy of the shipped assets, played through the pointer.
 class GameTest : public Testing::EngineTest {
 protected:
-    GameTest();
+    /// Plays a copy of the assets of that folder.
+    explicit GameTest(const std::filesystem::path& assets = FindAssetFolder());
     ~GameTest() override;
 
     /// Starts as the program does, from whatever is saved, and waits for the level.

@@ -1,4 +1,5 @@
 #include "engine/assets/mesh.h"
+#include "engine/assets/scene_loader.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -12,9 +13,9 @@
 #include "game/components/multiplication_comps.h"
 #include "game/harness/game_test.h"
 #include "game/level/level_controller.h"
+#include "game/levels/listed_level.h"
 #include "game/levels/scripted_player.h"
 #include "game/scene/custom_scene_manager.h"
-#include "game/scene/level_list_scriptable.h"
 #include "game/shared/physics_layers.h"
 #include "game/systems/ai_system.h"
 #include "lib/save/data_manager.h"
@@ -22,12 +23,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace VemorGame {
 namespace {
-
-constexpr int DesignedLevels = 32;
-constexpr int RepeatedLevels = 22; // after the last, these come round with the enemy at full pace
 
 // The shapes of today's phones, held either way, and of a tablet.
 constexpr Vec2 Phone922{540, 1320};
@@ -40,28 +39,30 @@ constexpr Vec2 Landscape219{2520, 1080};
 constexpr Vec2 EveryShape[]{Phone922, Phone921,     Phone9195,   Phone916,
                             Tablet34, Landscape169, Landscape219};
 
-/// Boots into a shipped level.
-class ShippedLevelFixture : public GameTest {
+/// Boots into a level of the list that the level tests play.
+class ListedLevelFixture : public GameTest {
 protected:
-    void BootLevel(int levelNo) {
-        Game::CustomSceneManager::SetLastUnlockedLevel(levelNo);
+    ListedLevelFixture() : GameTest(LevelAssetFolder()) {}
+
+    void BootLevel(const ListedLevel& level) {
+        Game::CustomSceneManager::SetLastUnlockedLevel(level.levelNo);
         DataManager::Save();
         Boot();
+        ASSERT_EQ(SceneLoader::Current().ScenePath(), level.scenePath);
         Random::Seed(1); // the shuffle of the repeated levels has set a seed of its own
     }
 
     const LevelState& State() const { return scene.FindFirst<LevelController>()->State(); }
 };
 
-/// The shipped level whose number is the parameter.
-class ShippedLevelTest : public ShippedLevelFixture, public testing::WithParamInterface<int> {
+class ListedLevelTest : public ListedLevelFixture, public testing::WithParamInterface<ListedLevel> {
 protected:
     void SetUp() override { BootLevel(GetParam()); }
 };
 
-/// A shipped level in a window of the given shape.
-class ShippedLevelOnScreenTest : public ShippedLevelFixture,
-                                 public testing::WithParamInterface<std::tuple<int, Vec2>> {
+/// A listed level in a window of the given shape.
+class ListedLevelOnScreenTest : public ListedLevelFixture,
+                                public testing::WithParamInterface<std::tuple<ListedLevel, Vec2>> {
 protected:
     void SetUp() override {
         BootLevel(std::get<0>(GetParam()));
@@ -70,12 +71,12 @@ protected:
     }
 };
 
-std::string LevelAndWindowName(const testing::TestParamInfo<std::tuple<int, Vec2>>& info) {
-    const auto& [levelNo, window] = info.param;
-    return fmt::format("level{}_{}x{}", levelNo, window.x, window.y);
+std::string LevelAndWindowName(const testing::TestParamInfo<std::tuple<ListedLevel, Vec2>>& info) {
+    const auto& [level, window] = info.param;
+    return fmt::format("{}_{}x{}", NameOf(level), window.x, window.y);
 }
 
-using LevelPlayTest = ShippedLevelOnScreenTest;
+using LevelPlayTest = ListedLevelOnScreenTest;
 
 TEST_P(LevelPlayTest, ASensiblePlayerWins) {
     constexpr float Delta = 1.0f / 30.0f; // a slow phone's frames, and half the work
@@ -91,16 +92,21 @@ TEST_P(LevelPlayTest, ASensiblePlayerWins) {
     EXPECT_TRUE(state.levelCompleted) << "after " << seconds << " s";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelPlayTest,
-                         testing::Combine(testing::Range(0, DesignedLevels + RepeatedLevels),
+INSTANTIATE_TEST_SUITE_P(Listed, LevelPlayTest,
+                         testing::Combine(testing::ValuesIn(DesignedLevels()),
+                                          testing::Values(Phone916)),
+                         LevelAndWindowName);
+// With the enemy at full pace, as the levels past the list's end all are.
+INSTANTIATE_TEST_SUITE_P(Repeated, LevelPlayTest,
+                         testing::Combine(testing::ValuesIn(RepeatedLevels()),
                                           testing::Values(Phone916)),
                          LevelAndWindowName);
 INSTANTIATE_TEST_SUITE_P(TallAndWide, LevelPlayTest,
-                         testing::Combine(testing::Range(0, DesignedLevels),
+                         testing::Combine(testing::ValuesIn(DesignedLevels()),
                                           testing::Values(Phone921, Landscape169, Landscape219)),
                          LevelAndWindowName);
 
-using LevelIdleTest = ShippedLevelTest;
+using LevelIdleTest = ListedLevelTest;
 
 TEST_P(LevelIdleTest, AnIdlePlayerDoesNotWinNorLoseAtOnce) {
     const auto idle = [this](float seconds) {
@@ -110,13 +116,14 @@ TEST_P(LevelIdleTest, AnIdlePlayerDoesNotWinNorLoseAtOnce) {
         }
     };
     idle(6.0f);
-    EXPECT_FALSE(State().IsLevelOver());
+    EXPECT_FALSE(State().IsLevelOver()) << "it is over within 6 s of doing nothing";
     idle(24.0f);
-    EXPECT_FALSE(State().levelCompleted);
+    EXPECT_FALSE(State().levelCompleted) << "doing nothing wins it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelIdleTest,
-                         testing::Range(0, DesignedLevels + RepeatedLevels));
+INSTANTIATE_TEST_SUITE_P(Listed, LevelIdleTest, testing::ValuesIn(DesignedLevels()), LevelTestName);
+INSTANTIATE_TEST_SUITE_P(Repeated, LevelIdleTest, testing::ValuesIn(RepeatedLevels()),
+                         LevelTestName);
 
 Object& ViewOf(Entity entity) {
     return entity.GetComponent<TransformComp>().transform->Owner();
@@ -144,7 +151,7 @@ Bounds ScreenBounds(const Object& piece) {
     return bounds;
 }
 
-class LevelLayoutTest : public ShippedLevelTest {
+class LevelLayoutTest : public ListedLevelTest {
 protected:
     /// The towers, and the gates as they stand when raised.
     static std::vector<Entity> Pieces() {
@@ -157,13 +164,21 @@ protected:
         return pieces;
     }
 
+    static void ExpectOnTheScreen(const Bounds& piece, Vec2 window) {
+        const Vec2 low = Vec2(piece.Min()) / window;
+        const Vec2 high = Vec2(piece.Max()) / window;
+        EXPECT_GE(std::min(low.x, low.y), 0.0f) << "it reaches off the screen";
+        EXPECT_LE(std::max(high.x, high.y), 1.0f) << "it reaches off the screen";
+    }
+
     void ExpectClearOfTheHud(const Bounds& piece) const {
         for (Ref<Image> image : scene.FindAll<Image>()) {
             if (image->IsEnabled()) {
                 const RectTransform& rect = *image->Owner().GetComponent<RectTransform>();
                 const Vec2 nearest =
                     glm::clamp(rect.ScreenCenter(), Vec2(piece.Min()), Vec2(piece.Max()));
-                EXPECT_FALSE(rect.ContainsScreenPoint(nearest)) << image->Owner().Name();
+                EXPECT_FALSE(rect.ContainsScreenPoint(nearest))
+                    << "it lies under " << image->Owner().Name();
             }
         }
     }
@@ -176,7 +191,8 @@ protected:
                                        Layers::Current().Mask({PhysicsLayers::HumanGenerator}));
         EXPECT_TRUE(!hit ||
                     &hit->collider->Owner().GetComponentInParent<GameObjectEntity>()->Owner() ==
-                        &piece);
+                        &piece)
+            << "another tower stands in front of it";
     }
 };
 
@@ -192,16 +208,16 @@ TEST_P(LevelLayoutTest, EverythingIsInPlainViewAndFillsAWindowOfAnyShape) {
             const Vec3 place = piece.GetTransform().Position();
             SCOPED_TRACE(fmt::format("at {}, {} in {}x{}", place.x, place.z, window.x, window.y));
             const Bounds bounds = ScreenBounds(piece);
+            ExpectOnTheScreen(bounds, window);
             ExpectClearOfTheHud(bounds);
             ExpectNoTowerInFront(piece);
             all.Encapsulate(bounds);
         }
         SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
-        const Vec2 low = Vec2(all.Min()) / window;
-        const Vec2 high = Vec2(all.Max()) / window;
-        EXPECT_GE(std::min(low.x, low.y), 0.0f);
-        EXPECT_LE(std::max(high.x, high.y), 1.0f);
-        EXPECT_GE(std::max(high.x - low.x, high.y - low.y), LeastFill);
+        const Vec2 spread = Vec2(all.Max() - all.Min()) / window;
+        EXPECT_GE(std::max(spread.x, spread.y), LeastFill)
+            << fmt::format("the pieces span less than {}% of its width and of its height",
+                           std::lround(LeastFill * 100.0f));
     }
 }
 
@@ -215,7 +231,7 @@ TEST_P(LevelLayoutTest, TheEnemyHasAClearRouteBetweenAnyTwoTowers) {
             }
             SCOPED_TRACE(fmt::format("from tower {} to {}", from, to));
             const std::vector<Vec3> route = AiSystem::GetPath(towers[from], towers[to]);
-            ASSERT_GE(Count(route), BridgePath::MinPoints);
+            ASSERT_GE(Count(route), BridgePath::MinPoints) << "there is no route";
             for (int other = 0; other < towerCount; ++other) {
                 const HumanGeneratorComp& tower = Tower(other);
                 EXPECT_TRUE(std::ranges::all_of(route,
@@ -235,12 +251,13 @@ TEST_P(LevelLayoutTest, ItsCrowdIsOneThatASlowMachineCanDraw) {
     for (Entity entity : EntitiesWith<HumanGeneratorComp>()) {
         capacity += Count(entity.GetComponent<HumanGeneratorComp>().formation.localPositions);
     }
-    EXPECT_LE(capacity, MostHumans);
+    EXPECT_LE(capacity, MostHumans) << "its towers hold too many humans";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelLayoutTest, testing::Range(0, DesignedLevels));
+INSTANTIATE_TEST_SUITE_P(Listed, LevelLayoutTest, testing::ValuesIn(DesignedLevels()),
+                         LevelTestName);
 
-class LevelReachTest : public ShippedLevelOnScreenTest {
+class LevelReachTest : public ListedLevelOnScreenTest {
 protected:
     /// The middle of what can be seen of it, in pixels.
     static Vec2 VisibleMiddle(Entity piece) { return ScreenBounds(ViewOf(piece)).center; }
@@ -279,23 +296,15 @@ TEST_P(LevelReachTest, ADragFromAnOwnTowerReachesEveryOtherAtItsVisibleMiddle) {
             const Vec3 place = TransformOf(tower).Position();
             SCOPED_TRACE(fmt::format("to the tower at {}, {}", place.x, place.z));
             Drag(VisibleMiddle(home), VisibleMiddle(tower));
-            EXPECT_TRUE(HasBridge(home, tower));
+            EXPECT_TRUE(HasBridge(home, tower)) << "the drag draws no bridge";
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelReachTest,
-                         testing::Combine(testing::Range(0, DesignedLevels),
+INSTANTIATE_TEST_SUITE_P(Listed, LevelReachTest,
+                         testing::Combine(testing::ValuesIn(DesignedLevels()),
                                           testing::ValuesIn(EveryShape)),
                          LevelAndWindowName);
-
-TEST_F(GameTest, TheLevelListNamesEachDesignedLevelInOrder) {
-    const auto list = Game::CustomSceneManager::LoadLevelList();
-    ASSERT_EQ(Count(list.levels), DesignedLevels);
-    for (int i = 0; i < DesignedLevels; ++i) {
-        EXPECT_EQ(list.levels[i].ScenePath(), fmt::format("scenes/levels/{:02}.json", i + 1));
-    }
-}
 
 } // namespace
 } // namespace VemorGame

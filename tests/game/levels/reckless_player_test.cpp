@@ -1,3 +1,4 @@
+#include "engine/assets/scene_loader.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -5,6 +6,7 @@
 #include "game/components/human_generator_comp.h"
 #include "game/components/path_follower_comp.h"
 #include "game/harness/game_test.h"
+#include "game/levels/listed_level.h"
 #include "game/scene/custom_scene_manager.h"
 #include "lib/save/data_manager.h"
 
@@ -18,8 +20,6 @@
 
 namespace VemorGame {
 namespace {
-
-constexpr int DesignedLevels = 32;
 
 /// Frames for each level. CAUSEWAY_RECKLESS_FRAMES sets a longer stretch for a soak run.
 int FramesPerLevel() {
@@ -186,8 +186,10 @@ const Transform* FirstUnsound(const Transform& transform) {
     return nullptr;
 }
 
-class RecklessPlayerTest : public GameTest, public testing::WithParamInterface<int> {
+class RecklessPlayerTest : public GameTest, public testing::WithParamInterface<ListedLevel> {
 protected:
+    RecklessPlayerTest() : GameTest(LevelAssetFolder()) {}
+
     void ExpectSoundState(int frame) {
         for (Ref<Object> root : scene.Roots()) {
             const Transform* unsound = FirstUnsound(root->GetTransform());
@@ -205,10 +207,12 @@ protected:
 };
 
 TEST_P(RecklessPlayerTest, CannotBreakTheGame) {
-    Game::CustomSceneManager::SetLastUnlockedLevel(GetParam());
+    const int levelNo = GetParam().levelNo;
+    Game::CustomSceneManager::SetLastUnlockedLevel(levelNo);
     DataManager::Save();
     Boot();
-    RecklessPlayer player(static_cast<std::uint32_t>(GetParam()) + 1);
+    ASSERT_EQ(SceneLoader::Current().ScenePath(), GetParam().scenePath);
+    RecklessPlayer player(static_cast<std::uint32_t>(levelNo) + 1);
     const int frames = FramesPerLevel();
     int mostWalkers = 0;
     for (int frame = 0; frame < frames; ++frame) {
@@ -227,7 +231,8 @@ TEST_P(RecklessPlayerTest, CannotBreakTheGame) {
     RecordProperty("levels started", static_cast<int>(started));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, RecklessPlayerTest, testing::Range(0, DesignedLevels));
+INSTANTIATE_TEST_SUITE_P(Listed, RecklessPlayerTest, testing::ValuesIn(DesignedLevels()),
+                         LevelTestName);
 
 } // namespace
 } // namespace VemorGame
