@@ -1,4 +1,5 @@
 #include "engine/assets/scene_loader.h"
+#include "engine/core/escaped.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -13,19 +14,37 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <random>
+#include <string_view>
+#include <system_error>
 
 namespace VemorGame {
 namespace {
 
-/// Frames for each level. CAUSEWAY_RECKLESS_FRAMES sets a longer stretch for a soak run.
+/// Frames for each level. CAUSEWAY_RECKLESS_FRAMES sets a longer stretch for a soak run, up to
+/// a million frames (over four hours of play a level); a setting that is no such number fails the
+/// test rather than playing nothing.
 int FramesPerLevel() {
     constexpr int ShortStretch = 900;
+    constexpr int LongestStretch = 1'000'000;
     const char* setting = std::getenv("CAUSEWAY_RECKLESS_FRAMES");
-    return setting != nullptr ? std::atoi(setting) : ShortStretch;
+    if (setting == nullptr) {
+        return ShortStretch;
+    }
+    int frames = 0;
+    const std::string_view text(setting);
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    if (failure != std::errc() || end != text.data() + text.size() || frames < 1 ||
+        frames > LongestStretch) {
+        ADD_FAILURE() << "CAUSEWAY_RECKLESS_FRAMES is \"" << Escaped(text)
+                      << "\": it takes a whole number of frames from 1 to " << LongestStretch;
+        return 0;
+    }
+    return frames;
 }
 
 /// Plays as nobody sensible would: drags anywhere, also far off the screen, taps, clicks every
