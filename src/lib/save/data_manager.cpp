@@ -41,6 +41,8 @@ struct Store {
     /// Why the file is never written over, as it may hold progress that the store lacks; empty
     /// while it may be.
     std::string_view keptBecause;
+    /// Whether the log has said that the lock holds nothing here.
+    bool isToldUnlocked = false;
 };
 
 std::optional<Store> store;
@@ -69,11 +71,11 @@ std::string ReasonOf(const std::system_error& failure) {
 
 /// Every copy of the game takes it from reading the file for a save to replacing it, and to
 /// delete it. It is the data folder's, so that every user who may write the file can take it.
+/// Where it holds nothing, the log says so once while the store is loaded.
 class SaveLock {
 public:
     SaveLock() : lock(FilePath().parent_path(), LockPatience) {
-        static bool isToldUnlocked = false;
-        if (lock.Refusal() && !std::exchange(isToldUnlocked, true)) {
+        if (lock.Refusal() && store && !std::exchange(store->isToldUnlocked, true)) {
             Log::Warning(fmt::format("The data folder {} cannot be locked ({}), so copies of the "
                                      "game that run at once may undo each other's saves.",
                                      Escaped(FilePath().parent_path().string()),
