@@ -775,12 +775,10 @@ TEST_F(SaveStore, AWinThatWaitsForTheLockKeepsTheHigherLevelSavedMeanwhile) {
 TEST_F(SaveStore, ARaiseIsDecidedAgainFromTheFileAtEachSave) {
     ASSERT_TRUE(SaveLevel(2));
     {
-        const int holder = HoldTheLock(); // so that the first save fails and keeps the raise
-        const HangGuard guard(10);        // seconds
+        const Testing::FaultyDisk disk{Testing::DiskFault::FailedRename}; // the raise is kept
         RaiseInt("level", 4);
         EXPECT_FALSE(Save());
         log.TakeErrors();
-        close(holder);
     }
     InAnotherCopy([] { ASSERT_TRUE(SaveLevel(6)); });
     EXPECT_EQ(GetInt("level", 0), 6);
@@ -788,10 +786,10 @@ TEST_F(SaveStore, ARaiseIsDecidedAgainFromTheFileAtEachSave) {
     EXPECT_EQ(LevelAfterRestart(), 6);
 
     RaiseInt("level", 8);
-    SetInt("level", 7); // undoes the raise
+    SetInt("level", 8); // a change of this copy's, as any set, and no longer a raise
     InAnotherCopy([] { ASSERT_TRUE(SaveLevel(9)); });
     ASSERT_TRUE(Save());
-    EXPECT_EQ(LevelAfterRestart(), 7);
+    EXPECT_EQ(LevelAfterRestart(), 8);
 }
 
 TEST_F(SaveStore, ACopyOfAnotherUserTakesTheSameLock) {
