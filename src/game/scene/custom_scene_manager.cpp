@@ -72,7 +72,9 @@ void SetLastUnlockedLevel(int value) {
 }
 
 void LevelComplete() {
-    SetLastUnlockedLevel(std::max(LastUnlockedLevel(), NextLevel()));
+    // Decided again from the file as the save finds it, so that a further level that another copy
+    // of the game saved meanwhile stays unlocked.
+    DataManager::RaiseInt(LastUnlockedLevelKey, NextLevel());
     DataManager::Save();
 }
 

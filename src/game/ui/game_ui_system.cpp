@@ -26,7 +26,13 @@ constexpr float ClosedChildLifeTime = 0.45f; // seconds; they go just ahead of t
 
 void StartFlip(Entity entity, ToggleComp& toggle) {
     toggle.enabled = !toggle.enabled;
-    entity.AddComponent<ToggleAnimComp>().timer = Timer(KnobMoveDuration);
+    const bool showsSetting = entity.HasComponent<ToggleShowsSettingComp>();
+    if (showsSetting) {
+        entity.RemoveComponent<ToggleShowsSettingComp>();
+    }
+    ToggleAnimComp& anim = entity.AddComponent<ToggleAnimComp>();
+    anim.timer = Timer(KnobMoveDuration);
+    anim.showsSetting = showsSetting;
 }
 
 void PlaceKnob(const ToggleComp& toggle, float progress) {
@@ -38,11 +44,19 @@ void PlaceKnob(const ToggleComp& toggle, float progress) {
                                                     : Lerp(onEnd, offEnd, eased));
 }
 
-void FinishFlip(Entity entity, const ToggleComp& toggle) {
+void FinishFlip(Entity entity, const ToggleComp& toggle, bool showsSetting) {
     toggle.barImage->color = toggle.enabled ? toggle.barActiveColor : toggle.barInactiveColor;
     toggle.knobImage->sprite = toggle.enabled ? toggle.knobActiveSprite : toggle.knobInactiveSprite;
     entity.RemoveComponent<ToggleAnimComp>();
-    entity.AddComponent<ToggleChangedComp>().enabled = toggle.enabled;
+    ToggleChangedComp& changed = entity.AddComponent<ToggleChangedComp>();
+    changed.enabled = toggle.enabled;
+    changed.showsSetting = showsSetting;
+}
+
+/// The player's choice; for a toggle that the game moved to show the setting, the setting as it
+/// stands now, since another copy of the game may have changed it after the popup read it.
+bool ChosenSetting(const ToggleChangedComp& changed, bool (*setting)()) {
+    return changed.showsSetting ? setting() : changed.enabled;
 }
 
 template <class Role>
@@ -50,6 +64,7 @@ void ClickTogglesThatDiffer(Filter<Role, ToggleComp>& toggles, bool (*setting)()
     for (int i : toggles) {
         if (toggles.Get2(i).enabled != setting()) {
             toggles.GetEntity(i).template AddComponent<ButtonClickedComp>();
+            toggles.GetEntity(i).template AddComponent<ToggleShowsSettingComp>();
         }
     }
 }
@@ -153,18 +168,20 @@ void GameUISystem::HandleToggles() {
         timer.Update(Time::Delta());
         PlaceKnob(toggle, timer.NormalizedTime());
         if (timer.Done()) {
-            FinishFlip(toggleAnimFilter->GetEntity(i), toggle);
+            FinishFlip(toggleAnimFilter->GetEntity(i), toggle,
+                       toggleAnimFilter->Get2(i).showsSetting);
         }
     }
 }
 
 void GameUISystem::StoreChangedSettings() {
     for (int i : *vibrationChangedFilter) {
-        VibrationManager::SetVibrationOn(vibrationChangedFilter->Get2(i).enabled);
+        VibrationManager::SetVibrationOn(
+            ChosenSetting(vibrationChangedFilter->Get2(i), VibrationManager::VibrationOn));
         DataManager::Save();
     }
     for (int i : *soundChangedFilter) {
-        SetSoundOn(soundChangedFilter->Get2(i).enabled);
+        SetSoundOn(ChosenSetting(soundChangedFilter->Get2(i), SoundOn));
         DataManager::Save();
     }
     for (int i : *toggleChangedEventFilter) {

@@ -66,14 +66,19 @@ struct ToggleComp {
     Asset<Sprite> knobInactiveSprite;
 };
 
+/// Beside a click that the game makes so that a toggle shows its stored setting.
+struct ToggleShowsSettingComp {};
+
 /// While a toggle's knob moves.
 struct ToggleAnimComp {
     Timer timer;
+    bool showsSetting = false; // moved by the game to show the stored setting, not by the player
 };
 
 /// For one frame after the knob has arrived.
 struct ToggleChangedComp {
     bool enabled = false;
+    bool showsSetting = false; // as the ToggleAnimComp's
 };
 
 } // namespace VemorGame::UI

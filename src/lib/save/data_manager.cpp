@@ -5,12 +5,13 @@
 #include "engine/device/data_folder.h"
 #include "lib/save/damaged_save_error.h"
 #include "lib/save/durable_file.h"
-#include "lib/save/file_lock.h"
+#include "lib/save/folder_lock.h"
 #include "lib/save/merge.h"
 #include "lib/save/save_format.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <system_error>
@@ -23,8 +24,6 @@ namespace fs = std::filesystem;
 using DataManagement::Table;
 
 constexpr std::string_view FILE_NAME = "vemor.data";
-/// Every copy of the game takes it from reading the file for a save to replacing it.
-constexpr std::string_view LockSuffix = ".lock";
 /// Far longer than a save takes, and short enough that the game does not seem to hang.
 constexpr auto LockPatience = std::chrono::seconds(3);
 
@@ -34,11 +33,16 @@ struct Store {
     DataManagement::Data saved;
     /// What reads stored only because a key was missing, since the last save.
     DataManagement::Data defaults;
+    /// The least values that raises asked for since the last save, each to be decided again from
+    /// the file as it stands then.
+    DataManagement::Data floors;
     /// Of the file as this copy last read or wrote it; none while there is no file.
     std::optional<DurableFile::Stamp> stamp;
     /// Why the file is never written over, as it may hold progress that the store lacks; empty
     /// while it may be.
     std::string_view keptBecause;
+    /// Whether the log has said that the lock holds nothing here.
+    bool isToldUnlocked = false;
 };
 
 std::optional<Store> store;
@@ -52,17 +56,36 @@ void LogFailure(std::string_view verb, std::string_view reason) {
 }
 
 std::string ReasonOf(const std::system_error& failure) {
-    if (failure.code() == FileLock::HeldElsewhere) {
-        return fmt::format("another copy of the game has held it for over {} s, and the game keeps "
-                           "its progress until the next save",
-                           LockPatience.count());
+    const auto* lockFailure = dynamic_cast<const FolderLock::Failure*>(&failure);
+    if (!lockFailure) {
+        return failure.code().message();
     }
-    return failure.code().message();
+    const std::string folder = Escaped(lockFailure->Folder().string());
+    if (failure.code() == FolderLock::HeldElsewhere) {
+        return fmt::format("another copy of the game has held the lock on {} for over {} s, and "
+                           "the game keeps its progress until the next save",
+                           folder, LockPatience.count());
+    }
+    return fmt::format("the lock on {} cannot be taken: {}", folder, failure.code().message());
 }
 
-fs::path LockPath() {
-    return fs::path(FilePath()) += LockSuffix;
-}
+/// Every copy of the game takes it from reading the file for a save to replacing it, and to
+/// delete it. It is the data folder's, so that every user who may write the file can take it.
+/// Where it holds nothing, the log says so once while the store is loaded.
+class SaveLock {
+public:
+    SaveLock() : lock(FilePath().parent_path(), LockPatience) {
+        if (lock.Refusal() && store && !std::exchange(store->isToldUnlocked, true)) {
+            Log::Warning(fmt::format("The data folder {} cannot be locked ({}), so copies of the "
+                                     "game that run at once may undo each other's saves.",
+                                     Escaped(FilePath().parent_path().string()),
+                                     lock.Refusal().message()));
+        }
+    }
+
+private:
+    FolderLock lock;
+};
 
 struct Reading {
     /// Empty when there is no file; none when it is damaged.
@@ -105,7 +128,7 @@ void SetAside(const Reading& damaged) {
 
 /// Brings in what other copies saved, keeping this copy's own changes.
 void Merge(DataManagement::Data theirs) {
-    MergeSaved(store->data, store->saved, store->defaults, theirs);
+    MergeSaved(store->data, store->saved, store->defaults, store->floors, theirs);
     store->saved = std::move(theirs);
 }
 
@@ -125,7 +148,7 @@ void ReadAtStart() {
         return;
     }
     try {
-        const FileLock lock(LockPath(), LockPatience);
+        const SaveLock lock;
         reading = ReadFile();
         if (reading.damage.empty()) {
             Adopt(reading);
@@ -133,7 +156,7 @@ void ReadAtStart() {
             SetAside(reading);
         }
     } catch (const std::system_error& failure) {
-        if (failure.code() != FileLock::HeldElsewhere) {
+        if (failure.code() != FolderLock::HeldElsewhere) {
             throw;
         }
         // Another copy is saving, and so replaces the file or moves it aside: this copy catches
@@ -190,7 +213,7 @@ std::string KeptReason() {
 /// From reading the file to noting what was written, all under the lock. False when the file is
 /// damaged and stays where it is.
 bool MergeAndWrite() {
-    const FileLock lock(LockPath(), LockPatience);
+    const SaveLock lock;
     Reading reading = ReadFile();
     if (!reading.damage.empty()) {
         SetAside(reading);
@@ -203,6 +226,7 @@ bool MergeAndWrite() {
     DurableFile::Replace(FilePath(), SaveFormat::Encode(store->data));
     store->saved = store->data;
     store->defaults = {};
+    store->floors = {};
     store->stamp = CurrentStamp();
     return true;
 }
@@ -262,10 +286,16 @@ void Unload() {
 }
 
 void Reset() {
-    std::error_code failure;
-    fs::remove(FilePath(), failure);
-    if (failure) {
-        LogFailure("delete", failure.message());
+    try {
+        // Under the lock, so that a save of another copy that read the file before cannot put it
+        // back.
+        const SaveLock lock;
+        fs::remove(FilePath());
+    } catch (const std::system_error& failure) {
+        // Without a folder, there is no file to delete.
+        if (failure.code() != std::errc::no_such_file_or_directory) {
+            LogFailure("delete", ReasonOf(failure));
+        }
     }
     Unload();
 }
@@ -276,6 +306,14 @@ std::string Dump() {
 
 void SetInt(std::string_view key, std::int32_t val) {
     Data().intTable.GetVal(key) = val;
+    store->floors.intTable.Remove(key);
+}
+
+void RaiseInt(std::string_view key, std::int32_t atLeast) {
+    std::int32_t& value = Data().intTable.GetVal(key, atLeast);
+    value = std::max(value, atLeast);
+    std::int32_t& floor = store->floors.intTable.GetVal(key, atLeast);
+    floor = std::max(floor, atLeast);
 }
 
 void SetBool(std::string_view key, bool val) {

@@ -35,7 +35,7 @@ bool Save();
 /// Forgets the store and whatever was not saved, as a restart would.
 void Unload();
 
-/// Deletes the file and forgets the store.
+/// Deletes the file, waiting as Save does for another copy that is saving, and forgets the store.
 void Reset();
 
 /// The JSON text that Save would write.
@@ -46,6 +46,11 @@ void SetBool(std::string_view key, bool val);
 void SetLong(std::string_view key, std::int64_t val);
 void SetString(std::string_view key, std::string val);
 void SetFloat(std::string_view key, float val);
+
+/// Stores the larger of the stored value and `atLeast`. The next Save makes that choice again from
+/// the file as it stands while it holds the file, so that a higher value that another copy saved
+/// meanwhile stays. A later SetInt of the key undoes the raise.
+void RaiseInt(std::string_view key, std::int32_t atLeast);
 
 // Reading a missing key stores `defVal` under it.
 std::int32_t GetInt(std::string_view key, std::int32_t defVal);

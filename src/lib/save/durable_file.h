@@ -41,9 +41,10 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 std::optional<Stamp> StampOf(const std::filesystem::path& file);
 
 /// Whatever fails, and whenever the process or the power stops, the file holds either its old or
-/// its new bytes, and keeps its permissions. They pass through a draft beside it that this call
-/// makes afresh, under a short name that no other process can have, whatever the file is called;
-/// whatever is already under such a name is never written. Several processes may replace one file
+/// its new bytes, and keeps its permissions, and its owner and group as far as this process may
+/// set them (root always may). They pass through a draft beside it that this call makes afresh,
+/// under a short name that no other process can have, whatever the file is called; whatever is
+/// already under such a name is never written. Several processes may replace one file
 /// at once, and the file then holds the bytes of one of them. A draft that a killed run left
 /// behind, one that no process holds locked or, where the file system has no locks, one left
 /// untouched for a minute, is removed.

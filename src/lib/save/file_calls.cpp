@@ -1,5 +1,8 @@
 #include "lib/save/file_calls.h"
 
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -39,6 +42,30 @@ void CheckRegular(const struct stat& status) {
 
 bool IsLockRefused(int error) {
     return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL;
+}
+
+LockResult TryLock(int descriptor, int kind) {
+    int result = 0;
+    do {
+        result = flock(descriptor, kind | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) {
+        return LockResult::Taken;
+    }
+    if (errno == EWOULDBLOCK) {
+        return LockResult::HeldElsewhere;
+    }
+    return IsLockRefused(errno) ? LockResult::Refused : LockResult::Failed;
+}
+
+OpenFile OpenStream(int descriptor, const char* mode) {
+    OpenFile stream(fdopen(descriptor, mode));
+    if (!stream) {
+        const int failure = errno;
+        close(descriptor);
+        throw std::system_error(failure, std::generic_category());
+    }
+    return stream;
 }
 
 } // namespace VemorLib::DataManagement::FileCalls

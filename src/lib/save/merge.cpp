@@ -28,8 +28,24 @@ bool IsSame(const std::vector<float>& one, const std::vector<float>& other) {
     return std::ranges::equal(one, other, [](float a, float b) { return IsSame(a, b); });
 }
 
+/// A list is handed out by reference, and so stays the store's when another copy removes its key.
 template <class T>
-void MergeTable(Table<T>& mine, const Table<T>& base, const Table<T>& defaults,
+constexpr bool IsHandedOut = false;
+template <class Element>
+constexpr bool IsHandedOut<std::vector<Element>> = true;
+
+/// Whether `value` is what this copy would hold had it changed nothing but raise the key to
+/// `floor`. With neither an earlier value nor a floor, the key is this copy's own.
+template <class T>
+bool IsUnchanged(const T& value, const T* before, const T* floor) {
+    if (floor) {
+        return IsSame(value, before ? std::max(*before, *floor) : *floor);
+    }
+    return before && IsSame(value, *before);
+}
+
+template <class T>
+void MergeTable(Table<T>& mine, const Table<T>& base, Table<T>& defaults, const Table<T>& floors,
                 const Table<T>& theirs) {
     std::vector<std::string> gone;
     for (const auto& [key, value] : mine.Entries()) {
@@ -38,11 +54,18 @@ void MergeTable(Table<T>& mine, const Table<T>& base, const Table<T>& defaults,
         if (!wasSaved) {
             before = defaults.Find(key);
         }
-        if (!before || !IsSame(value, *before)) {
+        const T* floor = floors.Find(key);
+        if (!IsUnchanged(value, before, floor)) {
             continue;
         }
+        T& kept = *mine.Find(key);
         if (const T* saved = theirs.Find(key)) {
-            *mine.Find(key) = *saved;
+            kept = floor ? std::max(*saved, *floor) : *saved;
+        } else if (floor) {
+            kept = *floor;
+        } else if (wasSaved && IsHandedOut<T>) {
+            kept = T{};
+            defaults.GetVal(key) = T{};
         } else if (wasSaved) {
             gone.push_back(key);
         }
@@ -59,10 +82,12 @@ void MergeTable(Table<T>& mine, const Table<T>& base, const Table<T>& defaults,
 
 } // namespace
 
-void MergeSaved(Data& mine, const Data& base, const Data& defaults, const Data& theirs) {
+void MergeSaved(Data& mine, const Data& base, Data& defaults, const Data& floors,
+                const Data& theirs) {
     std::apply(
         [&](auto... table) {
-            (MergeTable(mine.*table, base.*table, defaults.*table, theirs.*table), ...);
+            (MergeTable(mine.*table, base.*table, defaults.*table, floors.*table, theirs.*table),
+             ...);
         },
         Tables);
 }

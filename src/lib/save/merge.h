@@ -9,8 +9,14 @@ namespace VemorLib::DataManagement {
 /// now. A key of `mine` is this copy's change when its value differs from that in `base`, or, for
 /// a key missing there, from that in `defaults`, which holds what reads stored only because the key
 /// was missing; a key in neither is this copy's own. Every other key takes its value from `theirs`,
-/// and is removed when it was in `base` and `theirs` no longer has it. Keys that only `theirs` has
-/// follow, in its order. Values change in place, so the lists that the store hands out stay good.
-void MergeSaved(Data& mine, const Data& base, const Data& defaults, const Data& theirs);
+/// and is removed when it was in `base` and `theirs` no longer has it; a list is emptied instead,
+/// and kept as a default. Keys that only `theirs` has follow, in its order. Values change in place,
+/// so the lists that the store hands out stay good.
+///
+/// A key of `floors` was only raised by this copy to at least its value there: it is no change
+/// while it holds the larger of that and its value before, and it then takes the larger of that
+/// and the value in `theirs`.
+void MergeSaved(Data& mine, const Data& base, Data& defaults, const Data& floors,
+                const Data& theirs);
 
 } // namespace VemorLib::DataManagement

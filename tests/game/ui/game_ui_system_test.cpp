@@ -6,6 +6,9 @@
 #include "game/components/bridge_comps.h"
 #include "game/harness/game_test.h"
 #include "game/services/vibration_manager.h"
+#include "lib/save/data_manager.h"
+#include "lib/save/durable_file.h"
+#include "lib/save/save_format.h"
 
 namespace VemorGame {
 namespace {
@@ -115,6 +118,24 @@ TEST_F(SettingsTest, TheVibrationToggleSwitchesTheHapticsAtOnceAndAtTheNextStart
     Haptics::Current().SetEnabled(true);
     Boot();
     EXPECT_FALSE(Vibrates());
+}
+
+TEST_F(SettingsTest, ASettingChangedByAnotherCopyWhileThePopupShowsItIsKept) {
+    namespace Save = VemorLib::DataManagement;
+    GameUISystem::SetSoundOn(false);
+    ASSERT_TRUE(Save::DataManager::Save());
+    Boot();
+    ClickOn("Settings"); // the sound toggle starts moving to the off end
+
+    // Another copy switches the sound on again before the knob arrives.
+    Save::Data theirs =
+        Save::SaveFormat::Decode(*Save::DurableFile::Read(Save::DataManager::FilePath()));
+    theirs.boolTable.GetVal("SoundOn") = true;
+    Save::DurableFile::Replace(Save::DataManager::FilePath(), Save::SaveFormat::Encode(theirs));
+    RunSeconds(0.6f);
+
+    Save::DataManager::Unload();
+    EXPECT_TRUE(GameUISystem::SoundOn());
 }
 
 } // namespace

@@ -102,8 +102,8 @@ protected:
     }
 
     void ExpectFailedSave(const std::string& reason) {
-        EXPECT_FALSE(SaveLevel(2));
         // The end of the path is enough, as the log shortens a very long line in its middle.
+        EXPECT_FALSE(SaveLevel(2));
         EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(StartsWith("Cannot write the save file "),
                                                         HasSubstr("vemor.data: " + reason))));
         EXPECT_EQ(GetInt("level", 0), 2);
@@ -136,19 +136,41 @@ protected:
     static void InCopiesAtOnce(const std::vector<std::function<void()>>& copies) {
         std::vector<pid_t> children;
         for (const std::function<void()>& copy : copies) {
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                Unload();
-                copy();
-                _exit(HasFailure() ? 1 : 0);
-            }
-            children.push_back(child);
+            children.push_back(StartCopy(copy));
         }
-        for (const pid_t child : children) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        std::ranges::for_each(children, AwaitCopy);
+    }
+
+    /// Runs `copy` in a process of its own, as InCopiesAtOnce does, and goes on meanwhile.
+    static pid_t StartCopy(const std::function<void()>& copy) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Unload();
+            copy();
+            _exit(HasFailure() ? 1 : 0);
+        }
+        EXPECT_GE(child, 0);
+        return child;
+    }
+
+    static void AwaitCopy(pid_t child) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+
+    /// Takes the lock that every copy of the game takes to save, as another copy would. Closing
+    /// the descriptor ends it.
+    int HoldTheLock() const {
+        const int holder = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY);
+        EXPECT_EQ(flock(holder, LOCK_EX), 0);
+        return holder;
+    }
+
+    /// Until a save of another process has made its draft, and so holds the lock.
+    void AwaitADraft() const {
+        while (Drafts().empty()) {
+            usleep(1000);
         }
     }
 
@@ -509,7 +531,7 @@ TEST_F(SaveStore, AProcessKilledWhileSavingLeavesTheOldOrTheNewProgress) {
 
 /// The game's rule for a win: progress never goes down.
 void WinLevel(int level) {
-    SetInt("level", std::max(GetInt("level", 0), level + 1));
+    RaiseInt("level", level + 1);
     ASSERT_TRUE(Save());
 }
 
@@ -575,8 +597,7 @@ TEST_F(SaveStore, CopiesSavingAtOnceLoseNoneOfEachOthersKeys) {
 
 TEST_F(SaveStore, ADamagedFileFoundWhileAnotherCopyIsSavingIsMovedAsideByTheNextSave) {
     folder.Write(file, "damaged");
-    const int holder = open((file.string() + ".lock").c_str(), O_RDONLY | O_CREAT, 0644);
-    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    const int holder = HoldTheLock();
     EXPECT_EQ(LevelAfterRestart(), 0);
     close(holder);
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
@@ -616,10 +637,11 @@ TEST_F(SaveStore, ReadsOpenTheFileOnlyOnceItHasChanged) {
 TEST_F(SaveStore, ASaveWaitsForAnotherCopyAFewSecondsAndThenLosesNothing) {
     const HangGuard guard(10); // seconds
     ASSERT_TRUE(SaveLevel(1));
-    const int holder = open((file.string() + ".lock").c_str(), O_RDONLY);
-    ASSERT_EQ(flock(holder, LOCK_EX), 0);
-    ExpectFailedSave("another copy of the game has held it for over 3 s, and the game keeps its "
-                     "progress until the next save");
+    const int holder = HoldTheLock();
+    // The lock is named, not the file.
+    ExpectFailedSave(fmt::format("another copy of the game has held the lock on {} for over 3 s, "
+                                 "and the game keeps its progress until the next save",
+                                 folder.Path().string()));
     close(holder);
     EXPECT_TRUE(Save());
     EXPECT_EQ(LevelAfterRestart(), 2);
@@ -722,6 +744,146 @@ TEST_F(SaveStore, AFileWhoseListsDoNotPairUpOrWhoseTextIsEmptyIsDamaged) {
         fs::remove(folder.Path() / "vemor.data.damaged-1");
         log.warnings.clear();
     }
+}
+
+TEST_F(SaveStore, AWinThatWaitsForTheLockKeepsTheHigherLevelSavedMeanwhile) {
+    const HangGuard guard(10); // seconds
+    ASSERT_TRUE(SaveLevel(0));
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const int holder = HoldTheLock();
+    const pid_t winner = StartCopy([&] {
+        close(holder);                    // the lock stays the parent's
+        ASSERT_EQ(GetInt("level", 0), 0); // as the game reads it before the win
+        ASSERT_EQ(write(ends[1], "r", 1), 1);
+        WinLevel(0);
+    });
+    char ready = 0;
+    ASSERT_EQ(read(ends[0], &ready, 1), 1);
+    usleep(50'000); // for the win to reach the lock
+    // Another copy's save of a further level lands while the winner waits.
+    DataManagement::Data further;
+    further.intTable.GetVal("level") = 3;
+    DurableFile::Replace(file, SaveFormat::Encode(further));
+    close(holder);
+    AwaitCopy(winner);
+    close(ends[0]);
+    close(ends[1]);
+    EXPECT_EQ(LevelAfterRestart(), 3);
+}
+
+TEST_F(SaveStore, ARaiseIsDecidedAgainFromTheFileAtEachSave) {
+    ASSERT_TRUE(SaveLevel(2));
+    {
+        const Testing::FaultyDisk disk{Testing::DiskFault::FailedRename}; // the raise is kept
+        RaiseInt("level", 4);
+        EXPECT_FALSE(Save());
+        log.TakeErrors();
+    }
+    InAnotherCopy([] { ASSERT_TRUE(SaveLevel(6)); });
+    EXPECT_EQ(GetInt("level", 0), 6);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(LevelAfterRestart(), 6);
+
+    RaiseInt("level", 8);
+    SetInt("level", 8); // a change of this copy's, as any set, and no longer a raise
+    InAnotherCopy([] { ASSERT_TRUE(SaveLevel(9)); });
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(LevelAfterRestart(), 8);
+}
+
+TEST_F(SaveStore, ACopyOfAnotherUserTakesTheSameLock) {
+    // A lock file that the other user cannot open, as one left by root or made under umask 077.
+    const bool isRoot = geteuid() == 0;
+    const fs::path lockFile = folder.Path() / "vemor.data.lock";
+    folder.Write(lockFile, "");
+    fs::permissions(lockFile, fs::perms(isRoot ? 0600 : 0000));
+    fs::permissions(folder.Path(), fs::perms(0777));
+    ASSERT_TRUE(SaveLevel(1));
+
+    // One copy saves slowly, as on a phone, while a copy of another user saves its own key.
+    const pid_t slow = StartCopy([] {
+        const Testing::FaultyDisk disk{Testing::DiskFault::SlowSync};
+        SetString("saved by", "the slow copy");
+        ASSERT_TRUE(Save());
+    });
+    AwaitADraft();
+    InAnotherCopy([&] {
+        if (isRoot) {
+            ASSERT_EQ(setresgid(65534, 65534, 65534), 0);
+            ASSERT_EQ(setresuid(65534, 65534, 65534), 0);
+        }
+        SetInt("won", 1);
+        ASSERT_TRUE(Save());
+    });
+    AwaitCopy(slow);
+
+    Unload();
+    EXPECT_EQ(GetString("saved by", ""), "the slow copy");
+    EXPECT_EQ(GetInt("won", 0), 1);
+    fs::permissions(lockFile, fs::perms(0600));
+}
+
+TEST_F(SaveStore, WhereNoLockCanBeHadItIsSaidOnce) {
+    const Testing::FaultyDisk disk{Testing::DiskFault::LocksRefused};
+    ASSERT_TRUE(SaveLevel(1));
+    ASSERT_TRUE(SaveLevel(2));
+    Reset();
+    EXPECT_THAT(log.warnings,
+                ElementsAre(fmt::format("The data folder {} cannot be locked (No locks "
+                                        "available), so copies of the game that run at once may "
+                                        "undo each other's saves.",
+                                        folder.Path().string())));
+}
+
+TEST_F(SaveStore, AReplacedFileKeepsItsOwnerAndGroup) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    ASSERT_TRUE(SaveLevel(1));
+    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    ASSERT_TRUE(SaveLevel(2));
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534U);
+    EXPECT_EQ(status.st_gid, 65534U);
+
+    // So the user's own copy can still replace it.
+    fs::permissions(folder.Path(), fs::perms(0777));
+    InAnotherCopy([] {
+        ASSERT_EQ(setresgid(65534, 65534, 65534), 0);
+        ASSERT_EQ(setresuid(65534, 65534, 65534), 0);
+        ASSERT_EQ(GetInt("level", 0), 2);
+        ASSERT_TRUE(SaveLevel(3));
+    });
+    EXPECT_EQ(LevelAfterRestart(), 3);
+}
+
+TEST_F(SaveStore, AResetWaitsForASaveThatReadTheFileBefore) {
+    ASSERT_TRUE(SaveLevel(3));
+    const pid_t slow = StartCopy([] {
+        const Testing::FaultyDisk disk{Testing::DiskFault::SlowSync};
+        ASSERT_TRUE(SaveLevel(4));
+    });
+    AwaitADraft();
+    Reset();
+    AwaitCopy(slow);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(LevelAfterRestart(), 0);
+}
+
+TEST_F(SaveStore, AListHandedOutBeforeAnotherCopysResetStaysTheStores) {
+    std::vector<int>& played = GetIntList("played");
+    played.push_back(1);
+    ASSERT_TRUE(SaveLevel(1));
+    InAnotherCopy(Reset);
+
+    EXPECT_EQ(GetInt("level", 0), 0); // the reset is seen
+    EXPECT_THAT(played, IsEmpty());
+    played.push_back(2);
+    ASSERT_TRUE(Save());
+    Unload();
+    EXPECT_THAT(GetIntList("played"), ElementsAre(2));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace {
 
 using Testing::DiskFault;
 
-std::bitset<9> faults;
+std::bitset<10> faults;
 std::string lastRenamed;
 // Plain, since the dynamic linker may open files before any constructor runs.
 char countedFile[PATH_MAX] = {};
@@ -94,6 +94,9 @@ extern "C" std::size_t fwrite(const void* bytes, std::size_t size, std::size_t c
 
 extern "C" int fsync(int descriptor) {
     static const auto real = Real<int(int)>("fsync");
+    if (Has(DiskFault::SlowSync)) {
+        usleep(Testing::FaultyDisk::SlowSyncTime);
+    }
     return Fails(DiskFault::FailedSync, EIO) ? -1 : real(descriptor);
 }
 

@@ -28,12 +28,15 @@ enum class DiskFault {
     InterruptedOpen,
     /// Every lock is refused, as on a network share without locks.
     LocksRefused,
+    /// Syncing a file to the disk takes SlowSyncTime, as on a slow phone's storage.
+    SlowSync,
 };
 
 /// While it lives, the C library's file calls in this process fail as the faults say.
 class FaultyDisk {
 public:
     static constexpr std::string_view RivalBytes = "a rival's file";
+    static constexpr unsigned SlowSyncTime = 300'000; // microseconds
 
     explicit FaultyDisk(std::initializer_list<DiskFault> faults);
     ~FaultyDisk();

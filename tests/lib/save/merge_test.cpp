@@ -32,6 +32,7 @@ TEST(MergeSaved, KeepsThisCopysChangesAndTakesTheRestFromTheFile) {
     const struct {
         const char* what;
         Values base, defaults, mine, theirs, merged;
+        Values floors = {};
     } cases[] = {
         {"a change of theirs", {{"a", 1}}, {}, {{"a", 1}}, {{"a", 2}}, {{"a", 2}}},
         {"a change of mine", {{"a", 1}}, {}, {{"a", 3}}, {{"a", 1}}, {{"a", 3}}},
@@ -54,11 +55,36 @@ TEST(MergeSaved, KeepsThisCopysChangesAndTakesTheRestFromTheFile) {
          {{"a", 1}, {"m", 1}},
          {{"y", 1}, {"a", 1}, {"x", 1}},
          {{"a", 1}, {"m", 1}, {"y", 1}, {"x", 1}}},
+        {"raised, and they saved higher",
+         {{"a", 0}},
+         {},
+         {{"a", 2}},
+         {{"a", 3}},
+         {{"a", 3}},
+         {{"a", 2}}},
+        {"raised, and they saved lower",
+         {{"a", 0}},
+         {},
+         {{"a", 2}},
+         {{"a", 1}},
+         {{"a", 2}},
+         {{"a", 2}}},
+        {"raised above a default", {}, {{"a", 0}}, {{"a", 2}}, {{"a", 3}}, {{"a", 3}}, {{"a", 2}}},
+        {"raised, a key of mine", {}, {}, {{"a", 2}}, {{"a", 3}}, {{"a", 3}}, {{"a", 2}}},
+        {"raised, and they removed it", {{"a", 0}}, {}, {{"a", 2}}, {}, {{"a", 2}}, {{"a", 2}}},
+        {"raised below a change of mine",
+         {{"a", 0}},
+         {},
+         {{"a", 5}},
+         {{"a", 3}},
+         {{"a", 5}},
+         {{"a", 2}}},
     };
-    for (const auto& [what, base, defaults, mine, theirs, merged] : cases) {
+    for (const auto& [what, base, defaults, mine, theirs, merged, floors] : cases) {
         SCOPED_TRACE(what);
         Data data = Holding(mine);
-        MergeSaved(data, Holding(base), Holding(defaults), Holding(theirs));
+        Data defaultsHeld = Holding(defaults);
+        MergeSaved(data, Holding(base), defaultsHeld, Holding(floors), Holding(theirs));
         EXPECT_EQ(Held(data), merged);
     }
 }
@@ -67,23 +93,31 @@ TEST(MergeSaved, ChangesValuesInPlaceAndTellsAnUntouchedNanFromAChange) {
     Data base;
     base.intListTable.GetVal("list", {1});
     base.intListTable.GetVal("gone", {1});
+    base.intTable.GetVal("gone", 1);
     base.floatTable.GetVal("nan", NAN);
     Data mine = base;
     std::vector<int>& list = *mine.intListTable.Find("list");
-    std::vector<int>& gone = *mine.intListTable.Find("gone");
+    std::vector<int>& goneList = *mine.intListTable.Find("gone");
+    int& gone = *mine.intTable.Find("gone");
     Data theirs;
     theirs.intListTable.GetVal("list", {1, 2});
     theirs.floatTable.GetVal("nan", 2.0f);
 
-    MergeSaved(mine, base, {}, theirs);
+    Data defaults;
+    MergeSaved(mine, base, defaults, {}, theirs);
     EXPECT_THAT(list, ElementsAre(1, 2));
-    EXPECT_EQ(mine.intListTable.Find("gone"), nullptr);
-    EXPECT_THAT(gone, IsEmpty()); // still there for whoever holds it
     EXPECT_EQ(*mine.floatTable.Find("nan"), 2.0f);
+    // A list stays the store's, emptied, and is no change of this copy's.
+    EXPECT_EQ(mine.intListTable.Find("gone"), &goneList);
+    EXPECT_THAT(goneList, IsEmpty());
+    EXPECT_THAT(defaults.intListTable.Find("gone"), Pointee(IsEmpty()));
+    // Any other value is removed, and still there for whoever holds it.
+    EXPECT_EQ(mine.intTable.Find("gone"), nullptr);
+    EXPECT_EQ(gone, 0);
 
-    mine.intListTable.GetVal("gone", {7}); // stored anew, as the last key
-    EXPECT_THAT(gone, ElementsAre(7));
-    EXPECT_EQ(mine.intListTable.Entries().back().key, "gone");
+    mine.intTable.GetVal("gone", 7); // stored anew, as the last key
+    EXPECT_EQ(gone, 7);
+    EXPECT_EQ(mine.intTable.Entries().back().key, "gone");
 }
 
 } // namespace
