@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/escaped.h"
+#include "engine/core/open_descriptor.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 
@@ -25,10 +26,6 @@ constexpr std::size_t MaxLineLength = 1000; // characters; an event takes fewer 
 constexpr std::size_t ShortestEventLine = std::size("0 up 0 0\n") - 1; // bytes
 constexpr std::size_t ChunkSize = std::size_t{64} << 10;               // bytes read at a time
 constexpr std::string_view Blanks = " \t\r\v\f"; // between words, as the stream operators skip
-
-// Opening never waits, as it would on a pipe for the other end, and never makes a terminal the
-// process's own.
-constexpr int OpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 static_assert(sizeof(InputScript::Event) <= 24);
 
@@ -157,7 +154,7 @@ private:
 class LineReader {
 public:
     explicit LineReader(const std::filesystem::path& file)
-        : file(file), descriptor(open(file.c_str(), OpenFlags)) {
+        : file(file), descriptor(OpenDescriptor(file, O_RDONLY)) {
         struct stat status {};
         if (descriptor.Number() < 0 || fstat(descriptor.Number(), &status) != 0) {
             FailToRead(file, std::generic_category().message(errno));

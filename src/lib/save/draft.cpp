@@ -129,7 +129,7 @@ void RemoveIfAbandoned(const fs::path& draft) {
     if (lstat(draft.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) {
         return; // not ours: a link, a pipe or a device is never opened
     }
-    const int descriptor = Open(draft, O_RDONLY | O_NOFOLLOW);
+    const int descriptor = OpenDescriptor(draft, O_RDONLY | O_NOFOLLOW);
     if (descriptor < 0) {
         return;
     }
@@ -159,7 +159,7 @@ Draft::Draft(const fs::path& folder, const std::optional<Kept>& replaced) {
     for (int tries = 0; tries < MostTriesForADraft; ++tries) {
         path = NextDraftPath(folder);
         // Made afresh: a link or a file already there is never followed nor opened.
-        descriptor = Open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
+        descriptor = OpenDescriptor(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
         if (descriptor < 0) {
             Check(errno == EEXIST);
             continue;

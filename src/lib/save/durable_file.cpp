@@ -70,7 +70,7 @@ bool RenameUnlessTaken(const fs::path& from, const fs::path& to) {
 
 /// Makes a rename outlast a power cut. Not every file system can, and the file is whole anyway.
 void TrySyncFolder(const fs::path& folder) {
-    if (const int descriptor = Open(folder, O_RDONLY | O_DIRECTORY); descriptor >= 0) {
+    if (const int descriptor = OpenDescriptor(folder, O_RDONLY | O_DIRECTORY); descriptor >= 0) {
         fsync(descriptor);
         close(descriptor);
     }
@@ -79,7 +79,7 @@ void TrySyncFolder(const fs::path& folder) {
 } // namespace
 
 std::optional<Snapshot> ReadSnapshot(const fs::path& file) {
-    const int descriptor = Open(file, O_RDONLY);
+    const int descriptor = OpenDescriptor(file, O_RDONLY);
     if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) {
         return std::nullopt;
     }

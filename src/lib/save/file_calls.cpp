@@ -25,14 +25,6 @@ void Check(bool succeeded) {
     }
 }
 
-int Open(const std::filesystem::path& file, int flags, mode_t mode) {
-    int descriptor = -1;
-    do {
-        descriptor = open(file.c_str(), flags | OpenFlags, mode);
-    } while (descriptor < 0 && errno == EINTR);
-    return descriptor;
-}
-
 void CheckRegular(const struct stat& status) {
     static const FileKindCategory category;
     if (!S_ISREG(status.st_mode)) {

@@ -37,7 +37,7 @@ FolderLock::Failure::Failure(std::error_code code, std::filesystem::path folder)
     : std::system_error(code), folder(std::move(folder)) {}
 
 FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience) {
-    descriptor = Open(folder, O_RDONLY | O_DIRECTORY);
+    descriptor = OpenDescriptor(folder, O_RDONLY | O_DIRECTORY);
     if (descriptor < 0) {
         if (errno != EACCES) {
             throw Failure(SystemError(errno), folder);
