@@ -21,6 +21,7 @@ using VemorLib::DataManagement::Data;
 
 constexpr int FewKeys = 10'000;
 constexpr int ManyKeys = 160'000;
+constexpr int MostKeys = 1'000'000; // which should load within a few seconds
 
 /// The bytes of a save of `keys` whole numbers, each `value` plus its number.
 std::string SaveOf(int keys, int value) {
@@ -75,7 +76,12 @@ void MergeKeys(benchmark::State& state) {
     }
 }
 
-BENCHMARK(LoadKeys)->Name("save/load")->Arg(FewKeys)->Arg(ManyKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadKeys)
+    ->Name("save/load")
+    ->Arg(FewKeys)
+    ->Arg(ManyKeys)
+    ->Arg(MostKeys)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(MergeKeys)
     ->Name("save/merge")
     ->Arg(FewKeys)
@@ -85,6 +91,7 @@ BENCHMARK(MergeKeys)
 // Sixteen times the keys; a cost that grows with their number alone is 16 times.
 const Ratio loadMany("save/load/160000", "save/load/10000", 20.0);
 const Ratio mergeMany("save/merge/160000", "save/merge/10000");
+const Figure loadMost("save/load/1000000", Figure::Milliseconds);
 
 } // namespace
 } // namespace Bench

@@ -20,12 +20,12 @@ void ForEachTable(auto& data, auto& saved, auto visit) {
 }
 
 template <class T>
-T Unwrap(const T& value) {
+T Unboxed(const T& value) {
     return value;
 }
 
 template <class T>
-std::vector<T> Unwrap(const SerializableData::List<T>& wrapper) {
+std::vector<T> Unboxed(const SerializableData::List<T>& wrapper) {
     return wrapper.list;
 }
 
@@ -47,7 +47,7 @@ constexpr auto DeserializeDic = [](auto& table, const auto& keys, const auto& va
         if (table.Find(keys[i])) {
             throw DamagedSaveError("a key is stored twice");
         }
-        table.GetVal(keys[i], Unwrap(values[i]));
+        table.GetVal(keys[i], Unboxed(values[i]));
     }
 };
 

@@ -40,7 +40,7 @@ struct Store {
     std::optional<DurableFile::Stamp> stamp;
     /// Why the file is never written over, as it may hold progress that the store lacks; empty
     /// while it may be.
-    std::string_view keptBecause;
+    std::string_view neverWrittenBecause;
     /// Whether the log has said that the lock holds nothing here.
     bool isToldUnlocked = false;
 };
@@ -55,16 +55,21 @@ void LogFailure(std::string_view verb, std::string_view reason) {
         fmt::format("Cannot {} the save file {}: {}", verb, Escaped(FilePath().string()), reason));
 }
 
-std::string ReasonOf(const std::system_error& failure) {
+/// What a save that waited too long for the lock leaves.
+constexpr std::string_view ProgressKept = "the game keeps its progress until the next save";
+/// What a reset that waited too long for the lock leaves.
+constexpr std::string_view FileKept = "the file stays as it was";
+
+/// `outcome` says what is left where another copy held the lock for too long.
+std::string ReasonOf(const std::system_error& failure, std::string_view outcome) {
     const auto* lockFailure = dynamic_cast<const FolderLock::Failure*>(&failure);
     if (!lockFailure) {
         return failure.code().message();
     }
     const std::string folder = Escaped(lockFailure->Folder().string());
     if (failure.code() == FolderLock::HeldElsewhere) {
-        return fmt::format("another copy of the game has held the lock on {} for over {} s, and "
-                           "the game keeps its progress until the next save",
-                           folder, LockPatience.count());
+        return fmt::format("another copy of the game has held the lock on {} for over {} s, and {}",
+                           folder, LockPatience.count(), outcome);
     }
     return fmt::format("the lock on {} cannot be taken: {}", folder, failure.code().message());
 }
@@ -122,7 +127,7 @@ void SetAside(const Reading& damaged) {
                                "The game goes on, but saves nothing over it.",
                                Escaped(FilePath().string()), damaged.damage,
                                failure.code().message()));
-        store->keptBecause = Unmoved;
+        store->neverWrittenBecause = Unmoved;
     }
 }
 
@@ -177,7 +182,7 @@ std::optional<DurableFile::Stamp> CurrentStamp() {
 /// When another copy has replaced the file since this one last read or wrote it. A file that does
 /// not read is left to the next save, and not read again until it changes.
 void CatchUp() {
-    if (!store->keptBecause.empty() || !DataFolder::Missing().empty()) {
+    if (!store->neverWrittenBecause.empty() || !DataFolder::Missing().empty()) {
         return;
     }
     const std::optional<DurableFile::Stamp> now = CurrentStamp();
@@ -206,8 +211,8 @@ T& Stored(Table<T> DataManagement::Data::*table, std::string_view key, T defVal)
     return values.GetVal(key, std::move(defVal));
 }
 
-std::string KeptReason() {
-    return fmt::format("{}, and may hold progress that would be lost", store->keptBecause);
+std::string NeverWrittenReason() {
+    return fmt::format("{}, and may hold progress that would be lost", store->neverWrittenBecause);
 }
 
 /// From reading the file to noting what was written, all under the lock. False when the file is
@@ -217,7 +222,7 @@ bool MergeAndWrite() {
     Reading reading = ReadFile();
     if (!reading.damage.empty()) {
         SetAside(reading);
-        if (!store->keptBecause.empty()) {
+        if (!store->neverWrittenBecause.empty()) {
             return false;
         }
     } else {
@@ -254,15 +259,15 @@ void Load() {
     try {
         ReadAtStart();
     } catch (const std::system_error& failure) {
-        LogFailure("load", ReasonOf(failure));
-        store->keptBecause = Unread;
+        LogFailure("load", ReasonOf(failure, ProgressKept));
+        store->neverWrittenBecause = Unread;
     }
 }
 
 bool Save() {
     Load();
-    if (!store->keptBecause.empty()) {
-        LogFailure("write", KeptReason());
+    if (!store->neverWrittenBecause.empty()) {
+        LogFailure("write", NeverWrittenReason());
         return false;
     }
     if (const std::string& reason = DataFolder::Missing(); !reason.empty()) {
@@ -274,9 +279,9 @@ bool Save() {
         if (MergeAndWrite()) {
             return true;
         }
-        LogFailure("write", KeptReason());
+        LogFailure("write", NeverWrittenReason());
     } catch (const std::system_error& failure) {
-        LogFailure("write", ReasonOf(failure));
+        LogFailure("write", ReasonOf(failure, ProgressKept));
     }
     return false;
 }
@@ -294,7 +299,7 @@ void Reset() {
     } catch (const std::system_error& failure) {
         // Without a folder, there is no file to delete.
         if (failure.code() != std::errc::no_such_file_or_directory) {
-            LogFailure("delete", ReasonOf(failure));
+            LogFailure("delete", ReasonOf(failure, FileKept));
         }
     }
     Unload();

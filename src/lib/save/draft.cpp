@@ -171,6 +171,8 @@ Draft::Draft(const fs::path& folder, const std::optional<Kept>& replaced) {
             StillNames(descriptor, path)) {
             if (replaced) {
                 Keep(*replaced);
+            } else {
+                GiveToFolderOwner(folder);
             }
             return;
         }
@@ -203,26 +205,44 @@ void Draft::RenameTo(const fs::path& file) {
 }
 
 /// The owner first, as a change of owner may clear bits that the permissions then set again; the
-/// umask took some away too. A user who may not give the file away may still keep its group when
-/// it is one of the user's own.
+/// umask took some away too.
 void Draft::Keep(const Kept& replaced) {
-    const auto fail = [&](int failure) {
-        unlink(path.c_str());
-        close(descriptor);
-        throw std::system_error(failure, std::generic_category());
-    };
-    if (fchown(descriptor, replaced.owner, replaced.group) != 0) {
-        if (!IsOwnershipDenied(errno)) {
-            fail(errno);
-        }
-        if (fchown(descriptor, static_cast<uid_t>(-1), replaced.group) != 0 &&
-            !IsOwnershipDenied(errno)) {
-            fail(errno);
-        }
-    }
+    GiveTo(replaced.owner, replaced.group);
     if (fchmod(descriptor, replaced.permissions) != 0) {
-        fail(errno);
+        Fail(errno);
     }
+}
+
+/// A save that root makes first in a player's folder is the player's, as it would be had the
+/// player made it, so that the player's own runs can go on saving there.
+void Draft::GiveToFolderOwner(const fs::path& folder) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0) {
+        Fail(errno);
+    }
+    if (status.st_uid != geteuid()) {
+        GiveTo(status.st_uid, status.st_gid);
+    }
+}
+
+/// As far as this process may: a user who may not give the file away may still set its group when
+/// it is one of the user's own.
+void Draft::GiveTo(uid_t owner, gid_t group) {
+    if (fchown(descriptor, owner, group) == 0) {
+        return;
+    }
+    if (!IsOwnershipDenied(errno)) {
+        Fail(errno);
+    }
+    if (fchown(descriptor, static_cast<uid_t>(-1), group) != 0 && !IsOwnershipDenied(errno)) {
+        Fail(errno);
+    }
+}
+
+void Draft::Fail(int failure) {
+    unlink(path.c_str());
+    close(descriptor);
+    throw std::system_error(failure, std::generic_category());
 }
 
 void RemoveAbandonedDrafts(const fs::path& folder, const fs::path& file) {

@@ -23,8 +23,8 @@ class Draft {
 public:
     /// Made afresh, with the permissions of the file that it is to replace, when there is one, so
     /// that its bytes are never open to more users than the file's, and then with its owner and
-    /// group, as far as this process may set them. Whatever is already under the name is never
-    /// written.
+    /// group, as far as this process may set them. A new file goes to the folder's owner and group
+    /// in the same way. Whatever is already under the name is never written.
     Draft(const std::filesystem::path& folder, const std::optional<Kept>& replaced);
     ~Draft();
     Draft(const Draft&) = delete;
@@ -36,6 +36,10 @@ public:
 
 private:
     void Keep(const Kept& replaced);
+    void GiveToFolderOwner(const std::filesystem::path& folder);
+    void GiveTo(uid_t owner, gid_t group);
+    /// Removes the draft, and throws the system's error.
+    [[noreturn]] void Fail(int failure);
 
     std::filesystem::path path;
     int descriptor = -1;

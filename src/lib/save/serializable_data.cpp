@@ -23,6 +23,10 @@ using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::strin
 using WideJson = nlohmann::basic_json<nlohmann::ordered_map>;
 
 constexpr int MaxDepth = 32; // far beyond any save; copying a deeper value could use up the stack
+/// Values and member names of a text, which each take tens of bytes of memory however short they
+/// are: a save of a million keys holds two million, and the most that the store reads, 64 MiB,
+/// could otherwise hold thirty million.
+constexpr std::size_t MaxItems = 2'500'000;
 constexpr const char* ListMember = "list";
 
 constexpr std::pair<std::string_view, float> NonFiniteFloats[] = {
@@ -188,16 +192,22 @@ struct Codec<SerializableData::List<T>> {
     }
 };
 
-/// Gives up on a text nested more deeply than MaxDepth.
+/// Gives up on a text nested more deeply than MaxDepth, or holding more than MaxItems.
 template <class AnyJson>
 AnyJson ParseAs(std::string_view text) {
-    const auto limitDepth = [](int depth, typename AnyJson::parse_event_t, AnyJson&) {
+    using Event = typename AnyJson::parse_event_t;
+    std::size_t items = 0;
+    const auto limit = [&items](int depth, Event event, AnyJson&) {
         if (depth > MaxDepth) {
             throw DamagedSaveError("the text is nested too deeply");
         }
+        if ((event == Event::key || event == Event::value) && ++items > MaxItems) {
+            throw DamagedSaveError(
+                fmt::format("the text holds more than {} values and names", MaxItems));
+        }
         return true;
     };
-    return AnyJson::parse(text, limitDepth, /*allow_exceptions=*/false);
+    return AnyJson::parse(text, limit, /*allow_exceptions=*/false);
 }
 
 /// Walks a text that Json refused, to find the member that holds a number out of its range:

@@ -634,16 +634,24 @@ TEST_F(SaveStore, ReadsOpenTheFileOnlyOnceItHasChanged) {
     EXPECT_EQ(Testing::FaultyDisk::Opens(), 1);
 }
 
-TEST_F(SaveStore, ASaveWaitsForAnotherCopyAFewSecondsAndThenLosesNothing) {
-    const HangGuard guard(10); // seconds
+TEST_F(SaveStore, ASaveOrAResetWaitsForAnotherCopyAFewSecondsAndThenLosesNothing) {
+    const HangGuard guard(15); // seconds
     ASSERT_TRUE(SaveLevel(1));
-    const int holder = HoldTheLock();
+    int holder = HoldTheLock();
     // The lock is named, not the file.
-    ExpectFailedSave(fmt::format("another copy of the game has held the lock on {} for over 3 s, "
-                                 "and the game keeps its progress until the next save",
-                                 folder.Path().string()));
+    const std::string held = fmt::format(
+        "another copy of the game has held the lock on {} for over 3 s", folder.Path().string());
+    ExpectFailedSave(held + ", and the game keeps its progress until the next save");
     close(holder);
     EXPECT_TRUE(Save());
+    EXPECT_EQ(LevelAfterRestart(), 2);
+
+    holder = HoldTheLock();
+    Reset();
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(AllOf(StartsWith("Cannot delete the save file "),
+                                  EndsWith(held + ", and the file stays as it was"))));
+    close(holder);
     EXPECT_EQ(LevelAfterRestart(), 2);
 }
 
@@ -857,6 +865,29 @@ TEST_F(SaveStore, AReplacedFileKeepsItsOwnerAndGroup) {
         ASSERT_TRUE(SaveLevel(3));
     });
     EXPECT_EQ(LevelAfterRestart(), 3);
+}
+
+TEST_F(SaveStore, AFirstSaveInAnotherUsersFolderIsThatUsers) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    ASSERT_EQ(chown(folder.Path().c_str(), 65534, 65534), 0);
+    const mode_t umaskBefore = umask(077); // as a root shell may have
+    const bool saved = SaveLevel(1);
+    umask(umaskBefore);
+    ASSERT_TRUE(saved);
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534U);
+    EXPECT_EQ(status.st_gid, 65534U);
+
+    InAnotherCopy([] {
+        ASSERT_EQ(setresgid(65534, 65534, 65534), 0);
+        ASSERT_EQ(setresuid(65534, 65534, 65534), 0);
+        ASSERT_EQ(GetInt("level", 0), 1);
+        ASSERT_TRUE(SaveLevel(2));
+    });
+    EXPECT_EQ(LevelAfterRestart(), 2);
 }
 
 TEST_F(SaveStore, AResetWaitsForASaveThatReadTheFileBefore) {

@@ -53,6 +53,26 @@ TEST(SaveFormat, ForgivesMissingAndUnknownMembers) {
                 HasSubstr(R"([{"list":[]},{"list":[2.0]}])"));
 }
 
+/// A text of one member, an unknown one, that holds `zeros` zeros: as many values and one name.
+std::string ManyZeros(std::size_t zeros) {
+    std::string text = R"({"later":[0)";
+    for (std::size_t i = 1; i < zeros; ++i) {
+        text += ",0";
+    }
+    return text + "]}";
+}
+
+TEST(SaveFormat, TakesAsManyValuesAndNamesAsItsMostAndNoMore) {
+    constexpr std::size_t MostItems = 2'500'000;
+    EXPECT_NO_THROW(Decode(Wrap(ManyZeros(MostItems - 1))));
+    try {
+        Decode(Wrap(ManyZeros(MostItems)));
+        ADD_FAILURE() << "taken";
+    } catch (const DamagedSaveError& damage) {
+        EXPECT_STREQ(damage.what(), "the text holds more than 2500000 values and names");
+    }
+}
+
 TEST(SaveFormat, RejectsDamageAndSaysWhy) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const std::pair<std::string, std::string> files[] = {
