@@ -18,6 +18,7 @@ public:
     const HumanInfo& Side(HumanInfo::Type type) const { return At(humans, static_cast<int>(type)); }
 
     void Describe(Fields& fields) override;
+    void OnValidate() override;
 };
 
 } // namespace VemorGame::Mono

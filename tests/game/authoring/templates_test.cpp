@@ -37,9 +37,9 @@ TEST_F(TemplatesTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndPlace) {
         return fmt::format(R"({{"nSample": {}, "skinnedMeshRenderer": [{}]}})", nSample,
                            fmt::join(renderers, ", "));
     };
-    const std::string tooManySubMeshes = "[" + animation("20", 11) + "]";
+    const std::string tooManySubMeshes = "[" + animation("20", 11) + ", " + animation("20") + "]";
     const std::string tooManySamples = "[" + animation("30") + ", " + animation("100000000") + "]";
-    const std::string noSample = "[" + animation("0") + "]";
+    const std::string noSample = "[" + animation("0") + ", " + animation("20") + "]";
     const Testing::Refusal refusals[]{
         {Scene, "MultiplicationSerialized", "multiplier", "100000",
          "multiplier must lie between 0 and 100, not 100000"},
@@ -50,7 +50,7 @@ TEST_F(TemplatesTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndPlace) {
         {Template, "AnimationMeshGenerator", "animations", noSample,
          "animations[0].nSample must lie between 1 and 2000, not 0"},
         {Template, "AnimationMeshGenerator", "animations", tooManySubMeshes,
-         "animations[0].skinnedMeshRenderer must hold 1 to 10 renderers, not 11"},
+         "animations[0].skinnedMeshRenderer must hold 2 to 10 renderers, not 11"},
         {Template, "HumanGeneratorSerialized", "radius", "0",
          "radius must lie between 1 and 50, not 0"},
         {Scene, "HumanGeneratorSerialized", "radius", "100000",
@@ -65,6 +65,33 @@ TEST_F(TemplatesTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndPlace) {
          "materialIdx must lie between 0 and 2, not -1"},
         {Scene, "AnimationMeshSerialized", "materialIdx", "9",
          "materialIdx must lie between 0 and 2, not 9"},
+    };
+
+    for (const Testing::Refusal& refusal : refusals) {
+        Testing::ExpectRefused(refusal, tempAssets, log);
+    }
+}
+
+TEST_F(TemplatesTest, AListThatTheGameIndexesIsRefusedUnlessItHoldsEveryIndex) {
+    using enum Testing::Refusal::File;
+    const auto animation = [](int subMeshes) {
+        std::vector<std::string_view> renderers(static_cast<std::size_t>(subMeshes), "null");
+        return fmt::format(R"({{"nSample": 20, "skinnedMeshRenderer": [{}]}})",
+                           fmt::join(renderers, ", "));
+    };
+    const std::string standingAlone = "[" + animation(2) + "]";
+    const std::string onePart = "[" + animation(2) + ", " + animation(1) + "]";
+    const Testing::Refusal refusals[]{
+        {Scene, "AnimationMeshGenerator", "animations", "[]",
+         "animations must hold 2 to 10 entries, standing and running first, not 0"},
+        {Template, "AnimationMeshGenerator", "animations", standingAlone,
+         "animations must hold 2 to 10 entries, standing and running first, not 1"},
+        {Scene, "AnimationMeshGenerator", "animations", onePart,
+         "animations[1].skinnedMeshRenderer must hold 2 to 10 renderers, not 1"},
+        {Scene, "PrefabReferences", "humans", "[{}, {}]",
+         "humans must hold 3 entries, one for each side, not 2"},
+        {Template, "HumanGeneratorSerialized", "polePrefabs", "[]",
+         "polePrefabs must hold 1 template or more"},
     };
 
     for (const Testing::Refusal& refusal : refusals) {
