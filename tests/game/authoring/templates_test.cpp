@@ -15,6 +15,14 @@ using enum Side;
 
 using TemplatesTest = GameTest;
 
+/// One of a crowd's `animations`. Null renderers count as sub-meshes, though they give nothing to
+/// bake.
+std::string Animation(std::string_view nSample, int subMeshes = 2) {
+    std::vector<std::string_view> renderers(static_cast<std::size_t>(subMeshes), "null");
+    return fmt::format(R"({{"nSample": {}, "skinnedMeshRenderer": [{}]}})", nSample,
+                       fmt::join(renderers, ", "));
+}
+
 TEST_F(TemplatesTest, ATowerOfAnySizeCanBePressedAtTheEdgeOfItsTopStorey) {
     constexpr int Storeys = 4;
     for (int rings = 1; rings <= 5; ++rings) {
@@ -31,15 +39,9 @@ TEST_F(TemplatesTest, ATowerOfAnySizeCanBePressedAtTheEdgeOfItsTopStorey) {
 
 TEST_F(TemplatesTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndPlace) {
     using enum Testing::Refusal::File;
-    // Null renderers count as sub-meshes, though they give nothing to bake.
-    const auto animation = [](std::string_view nSample, int subMeshes = 2) {
-        std::vector<std::string_view> renderers(static_cast<std::size_t>(subMeshes), "null");
-        return fmt::format(R"({{"nSample": {}, "skinnedMeshRenderer": [{}]}})", nSample,
-                           fmt::join(renderers, ", "));
-    };
-    const std::string tooManySubMeshes = "[" + animation("20", 11) + ", " + animation("20") + "]";
-    const std::string tooManySamples = "[" + animation("30") + ", " + animation("100000000") + "]";
-    const std::string noSample = "[" + animation("0") + ", " + animation("20") + "]";
+    const std::string tooManySubMeshes = "[" + Animation("20", 11) + ", " + Animation("20") + "]";
+    const std::string tooManySamples = "[" + Animation("30") + ", " + Animation("100000000") + "]";
+    const std::string noSample = "[" + Animation("0") + ", " + Animation("20") + "]";
     const Testing::Refusal refusals[]{
         {Scene, "MultiplicationSerialized", "multiplier", "100000",
          "multiplier must lie between 0 and 100, not 100000"},
@@ -74,13 +76,8 @@ TEST_F(TemplatesTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndPlace) {
 
 TEST_F(TemplatesTest, AListThatTheGameIndexesIsRefusedUnlessItHoldsEveryIndex) {
     using enum Testing::Refusal::File;
-    const auto animation = [](int subMeshes) {
-        std::vector<std::string_view> renderers(static_cast<std::size_t>(subMeshes), "null");
-        return fmt::format(R"({{"nSample": 20, "skinnedMeshRenderer": [{}]}})",
-                           fmt::join(renderers, ", "));
-    };
-    const std::string standingAlone = "[" + animation(2) + "]";
-    const std::string onePart = "[" + animation(2) + ", " + animation(1) + "]";
+    const std::string standingAlone = "[" + Animation("20") + "]";
+    const std::string onePart = "[" + Animation("20") + ", " + Animation("20", 1) + "]";
     const Testing::Refusal refusals[]{
         {Scene, "AnimationMeshGenerator", "animations", "[]",
          "animations must hold 2 to 10 entries, standing and running first, not 0"},
