@@ -66,6 +66,10 @@ std::string Text(int characters) {
 constexpr std::string_view Spline = R"({"components": [{"type": "BezierSpline",
     "points": [[0, 0, 0], [330, 0, 0], [660, 0, 0], [990, 0, 0]]}]})";
 
+/// Its gizmo has 1441 lines.
+constexpr std::string_view Swing = R"({"components": [{"type": "PeriodicRotationSerialized",
+    "deltaRotation": [0, 3600, 0]}]})";
+
 /// Runs copies of the real program, each on a scene of its own that the shipped assets surround.
 class SceneBudgetTest : public testing::Test {
 protected:
@@ -118,14 +122,17 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
          "baked.json: objects[0].children[0].components[0]: a scene may hold 2000000 baked "
          "vertices in all, and this brings it to 2058750"},
         {"towers", Times(20, Tower(2, 0)),
-         "towers.json: objects[12].components[0]: a scene may hold 200000 places of towers in "
-         "all, and this brings it to 207636"},
+         "towers.json: objects[6].components[0]: a scene may hold 100000 places of towers in "
+         "all, and this brings it to 111804"},
         {"texts", Times(101, Text(1000)),
          "texts.json: objects[100].components[0]: a scene may hold 100000 characters of text in "
          "all, and this brings it to 101000"},
         {"splines", Times(51, Spline),
          "splines.json: objects[50].components[0]: a scene may hold 1000000 samples of splines "
          "in all, and this brings it to 1009800"},
+        {"gizmos", Times(70, Swing),
+         "gizmos.json: objects[69].components[0]: a scene may hold 100000 gizmos in a frame in "
+         "all, and this brings it to 100870"},
         {"text", Text(1001),
          "text.json: objects[0].components[0].text: a text may hold at most 1000 characters, not "
          "1001"},
@@ -152,20 +159,21 @@ TEST_F(SceneBudgetTest, TheLargestSceneThatTheBudgetAllowsRunsInUnderOneGibibyte
         GTEST_SKIP() << "the sanitizers' or the emulator's own memory would count as the game's";
     }
     constexpr long MostKiB = 1L << 20;
-    // The level's crowd bakes 1,994,700 vertices, its texts hold 5 characters.
-    const int samples[2]{2000, 180};
-    const std::string objects =
-        fmt::format("{}, {}, {}, {}, {}, {}", Crowd(samples, 5), Times(4, Grid(1000)),
-                    Tower(25, 199'650), Times(99, Text(1000)), Times(50, Spline),
-                    Times(20'000, R"({"components": [{"type": "MeshRenderer",
-                                      "mesh": "models/cube.gltf#Cube"}]})"));
+    // The level's crowd bakes 1,994,700 vertices in 218 frames, and its texts hold 5 characters.
+    const int samples[10]{218, 218, 218, 218, 218, 218, 218, 218, 218, 218};
+    const std::string objects = fmt::format(
+        "{}, {}, {}, {}, {}, {}, {}", Crowd(samples, 5), Times(4, Grid(1000)), Tower(12, 95'832),
+        Times(99, Text(1000)), Times(50, Spline), Times(68, Swing),
+        Times(24'000,
+              R"({"components": [{"type": "MeshRenderer", "mesh": "models/cube.gltf#Cube"}]})"));
 
-    // Past the last sample baked, and drawn at the end.
-    const Outcome outcome = Run("largest", objects, "--frames 2100 --screenshot shot.png");
+    // Past the last sample baked, with every human and gizmo drawn at the end.
+    const Outcome outcome = Run("largest", objects, "--frames 250 --gizmos --screenshot shot.png");
 
     ASSERT_EQ(outcome.exitCode, EXIT_SUCCESS) << outcome.log;
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
+    RecordProperty("peakKiB", static_cast<int>(usage.ru_maxrss));
     EXPECT_LT(usage.ru_maxrss, MostKiB) << "KiB at the peak";
 }
 

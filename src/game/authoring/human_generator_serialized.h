@@ -13,7 +13,7 @@ public:
     static constexpr int MostRings = 50;
     static constexpr int MostLayers = 50;
     /// Of all towers of a scene. Each may come to hold a human, at about 1.3 KB.
-    static constexpr SceneCost ScenePlaces{"places of towers", 200'000};
+    static constexpr SceneCost ScenePlaces{"places of towers", 100'000};
 
     int radius = 1;    // rings of humans
     int maxHeight = 1; // layers of humans, and pole segments
