@@ -18,14 +18,19 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-constexpr std::string_view Level = R"({"template": "templates/level.json"})";
-
 /// `copies` of one object, for a scene's list of objects.
 std::string Times(int copies, std::string_view object) {
     return fmt::format("{}", fmt::join(std::vector<std::string_view>(copies, object), ", "));
 }
 
-/// The level's crowd with animations of the human's two parts, `parts` times over.
+/// The level, with these members in its list of components and in that of its children.
+std::string Level(std::string_view components, std::string_view children) {
+    return fmt::format(R"({{"template": "templates/level.json", "components": [{}],
+                           "children": [{}]}})",
+                       components, children);
+}
+
+/// The level's crowd, with animations of the human's two parts, `parts` times over.
 std::string Crowd(std::span<const int> samples, int parts) {
     std::vector<std::string> animations;
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -38,9 +43,29 @@ std::string Crowd(std::span<const int> samples, int parts) {
                                                "animator": "{0}", "skinnedMeshRenderer": [{2}]}})",
                                          model, samples[i], fmt::join(renderers, ", ")));
     }
-    return fmt::format(R"({{"template": "templates/level.json", "children": [{{"name": "Crowd",
-        "components": [{{"type": "AnimationMeshGenerator", "animations": [{}]}}]}}]}})",
+    return fmt::format(R"({{"name": "Crowd", "components": [{{"type": "AnimationMeshGenerator",
+                                                             "animations": [{}]}}]}})",
                        fmt::join(animations, ", "));
+}
+
+/// The level's looks of the sides, with `human` for the humans of the neutral side.
+std::string Looks(std::string_view human) {
+    std::vector<std::string> looks;
+    for (const std::string_view side : {"player", "enemy", "natural"}) {
+        looks.push_back(fmt::format(
+            R"({{"humanEntityPrefab": "{0}", "deathEffectEntityPrefab":
+                 "templates/death_effect_{1}.json", "humanMaterial": "materials/{1}.json",
+                 "generatorMaterial": "materials/{1}.json"}})",
+            side == "natural" ? human : fmt::format("templates/human_{}.json", side), side));
+    }
+    return fmt::format(R"({{"type": "PrefabReferences", "humans": [{}]}})", fmt::join(looks, ", "));
+}
+
+/// A neutral human with `extras` more objects, each with a renderer.
+std::string HumanWithExtras(int extras) {
+    return fmt::format(R"({{"template": "templates/human_natural.json", "children": [{}]}})",
+                       Times(extras, R"({"components": [{"type": "MeshRenderer",
+                                         "mesh": "models/cube.gltf#Cube"}]})"));
 }
 
 std::string Grid(int side) {
@@ -90,6 +115,10 @@ protected:
         std::filesystem::copy_file(CAUSEWAY_PROGRAM, folder.Path() / "game/causeway");
     }
 
+    void WriteAsset(std::string_view path, std::string_view content) const {
+        folder.Write(fmt::format("game/assets/{}", path), content);
+    }
+
     /// `objects` is the scene's list of them, as JSON.
     Outcome Run(std::string_view name, std::string_view objects, std::string_view options) const {
         folder.Write(fmt::format("game/assets/scenes/{}.json", name),
@@ -118,7 +147,7 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
         {"grids", Times(5, Grid(1000)),
          "grids.json: objects[4].components[1]: a scene may hold 4000000 cells of grids in all, "
          "and this brings it to 5000000"},
-        {"baked", Crowd(manySmallAnimations, 5),
+        {"baked", Level("", Crowd(manySmallAnimations, 5)),
          "baked.json: objects[0].children[0].components[0]: a scene may hold 2000000 baked "
          "vertices in all, and this brings it to 2058750"},
         {"towers", Times(20, Tower(2, 0)),
@@ -140,11 +169,15 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
          fmt::format(R"({{"components": [{{"type": "LineRenderer", "points": [{}]}}]}})",
                      Times(1001, "[0, 0, 0]")),
          "line.json: objects[0].components[0].points: a list may hold at most 1000 entries"},
-        {"standing", Crowd(standingAlone, 1),
+        {"human", Level(Looks("extra/human.json"), ""),
+         "human.json: objects[0].components[0]: humans[2].humanEntityPrefab may make at most 8 "
+         "objects and components, and nothing that a scene's budget counts; it makes 10"},
+        {"standing", Level("", Crowd(standingAlone, 1)),
          "standing.json: objects[0].children[0].components[0]: animations must hold 2 to 10 "
          "entries, standing and running first, not 1"},
     };
 
+    WriteAsset("extra/human.json", HumanWithExtras(2));
     for (const auto& [name, objects, complaint] : cases) {
         SCOPED_TRACE(name);
         const Outcome outcome = Run(name, objects, "--frames 1");
@@ -161,9 +194,11 @@ TEST_F(SceneBudgetTest, TheLargestSceneThatTheBudgetAllowsRunsInUnderOneGibibyte
     constexpr long MostKiB = 1L << 20;
     // The level's crowd bakes 1,994,700 vertices in 218 frames, and its texts hold 5 characters.
     const int samples[10]{218, 218, 218, 218, 218, 218, 218, 218, 218, 218};
+    WriteAsset("extra/human.json", HumanWithExtras(1)); // as heavy as a human may be
     const std::string objects = fmt::format(
-        "{}, {}, {}, {}, {}, {}, {}", Crowd(samples, 5), Times(4, Grid(1000)), Tower(12, 95'832),
-        Times(99, Text(1000)), Times(50, Spline), Times(68, Swing),
+        "{}, {}, {}, {}, {}, {}, {}", Level(Looks("extra/human.json"), Crowd(samples, 5)),
+        Times(4, Grid(1000)), Tower(12, 95'832), Times(99, Text(1000)), Times(50, Spline),
+        Times(68, Swing),
         Times(24'000,
               R"({"components": [{"type": "MeshRenderer", "mesh": "models/cube.gltf#Cube"}]})"));
 

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace Engine {
 
 void SceneBudget::Spend(const SceneCost& kind, std::size_t amount) {
@@ -13,6 +15,10 @@ void SceneBudget::Spend(const SceneCost& kind, std::size_t amount) {
                                         kind.most, kind.what, total + amount));
     }
     total += amount;
+}
+
+bool SceneBudget::HasSpent() const {
+    return std::ranges::any_of(spent, [](const auto& kind) { return kind.second > 0; });
 }
 
 } // namespace Engine

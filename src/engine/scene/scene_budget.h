@@ -21,6 +21,8 @@ public:
     /// tipped it is blamed.
     void Spend(const SceneCost& kind, std::size_t amount);
 
+    bool HasSpent() const;
+
 private:
     std::map<const SceneCost*, std::size_t> spent;
 };

@@ -15,6 +15,10 @@ public:
     Template bridgeEntityPrefab;
     Template bridgeHitEffectPrefab;
 
+    /// Objects and components of the template of a human, which a tower places once for each of
+    /// its places: the shipped one makes 6.
+    static constexpr std::size_t MostPartsOfAHuman = 8;
+
     const HumanInfo& Side(HumanInfo::Type type) const { return At(humans, static_cast<int>(type)); }
 
     void Describe(Fields& fields) override;
