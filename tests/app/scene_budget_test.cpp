@@ -171,13 +171,19 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
          "line.json: objects[0].components[0].points: a list may hold at most 1000 entries"},
         {"human", Level(Looks("extra/human.json"), ""),
          "human.json: objects[0].components[0]: humans[2].humanEntityPrefab may make at most 8 "
-         "objects and components, and nothing that a scene's budget counts; it makes 10"},
+         "objects and components, not 10"},
+        {"bridge",
+         Level(R"({"type": "PrefabReferences", "bridgeEntityPrefab": "extra/bridge.json"})", ""),
+         "bridge.json: objects[0].components[0]: bridgeEntityPrefab holds something that a "
+         "scene's budget counts, which play would place again and again"},
         {"standing", Level("", Crowd(standingAlone, 1)),
          "standing.json: objects[0].children[0].components[0]: animations must hold 2 to 10 "
          "entries, standing and running first, not 1"},
     };
 
     WriteAsset("extra/human.json", HumanWithExtras(2));
+    WriteAsset("extra/bridge.json", R"({"template": "templates/bridge.json", "children": [
+                                        {"components": [{"type": "WorldText", "text": "W"}]}]})");
     for (const auto& [name, objects, complaint] : cases) {
         SCOPED_TRACE(name);
         const Outcome outcome = Run(name, objects, "--frames 1");

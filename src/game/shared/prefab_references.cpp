@@ -6,34 +6,44 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace VemorGame::Mono {
 namespace {
 
-/// Counts the objects and components of a tree, and spends what they would cost a scene.
-void Weigh(const Transform& top, std::size_t& parts, SceneBudget& budget) {
-    parts += 1 + top.Owner().Components().size();
+struct Weight {
+    std::size_t parts = 0; // objects and components
+    SceneBudget spent;     // what they would cost a scene
+};
+
+void Weigh(const Transform& top, Weight& weight) {
+    weight.parts += 1 + top.Owner().Components().size();
     for (const auto& component : top.Owner().Components()) {
-        component->Spend(budget);
+        component->Spend(weight.spent);
     }
     for (const Transform* child : top.Children()) {
-        Weigh(*child, parts, budget);
+        Weigh(*child, weight);
     }
 }
 
-/// A scene's budget counts each place of a tower as one human of a few parts, and no more.
-void RequireLight(Template human, int side) {
-    if (!human) {
+/// Play places these again and again, and the scene's budget counts none of what they hold, so
+/// they may hold nothing that it counts. A human is also counted as one place of a tower, of a few
+/// parts at most.
+void RequirePlaceable(Template placed, std::string_view field, std::size_t mostParts) {
+    if (!placed) {
         return;
     }
-    std::size_t parts = 0;
-    SceneBudget budget;
-    Weigh(human->GetTransform(), parts, budget);
-    if (parts > PrefabReferences::MostPartsOfAHuman || budget.HasSpent()) {
+    Weight weight;
+    Weigh(placed->GetTransform(), weight);
+    if (weight.spent.HasSpent()) {
         throw ArgumentError(fmt::format(
-            "humans[{}].humanEntityPrefab may make at most {} objects and components, and nothing "
-            "that a scene's budget counts; it makes {}{}",
-            side, PrefabReferences::MostPartsOfAHuman, parts,
-            budget.HasSpent() ? ", and some of them count" : ""));
+            "{} holds something that a scene's budget counts, which play would place again and "
+            "again",
+            field));
+    }
+    if (weight.parts > mostParts) {
+        throw ArgumentError(fmt::format("{} may make at most {} objects and components, not {}",
+                                        field, mostParts, weight.parts));
     }
 }
 
@@ -55,9 +65,16 @@ void PrefabReferences::OnValidate() {
         throw ArgumentError(fmt::format("humans must hold {} entries, one for each side, not {}",
                                         Sides, Count(humans)));
     }
+    constexpr std::size_t AnyParts = std::numeric_limits<std::size_t>::max();
     for (int side = 0; side < Sides; ++side) {
-        RequireLight(humans[static_cast<std::size_t>(side)].humanEntityPrefab, side);
+        const HumanInfo& looks = humans[static_cast<std::size_t>(side)];
+        RequirePlaceable(looks.humanEntityPrefab, fmt::format("humans[{}].humanEntityPrefab", side),
+                         MostPartsOfAHuman);
+        RequirePlaceable(looks.deathEffectEntityPrefab,
+                         fmt::format("humans[{}].deathEffectEntityPrefab", side), AnyParts);
     }
+    RequirePlaceable(bridgeEntityPrefab, "bridgeEntityPrefab", AnyParts);
+    RequirePlaceable(bridgeHitEffectPrefab, "bridgeHitEffectPrefab", AnyParts);
 }
 
 } // namespace VemorGame::Mono
