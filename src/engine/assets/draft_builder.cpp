@@ -4,6 +4,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_budget.h"
 
 #include <fmt/core.h>
 
@@ -216,11 +217,26 @@ void DraftBuilder::ValidateComponents() const {
     for (const ComponentEntry& entry : entries) {
         lastWord[entry.component.Get()] = &entry.source;
     }
+    SceneBudget budget;
     for (const ComponentEntry& entry : entries) {
         if (!entry.isOverride && entry.component) {
-            lastWord[entry.component.Get()]->Blame([&] { entry.component->OnValidate(); });
+            lastWord[entry.component.Get()]->Blame([&] {
+                entry.component->OnValidate();
+                if (IsInScene(*entry.component)) {
+                    entry.component->Spend(budget);
+                }
+            });
         }
     }
+}
+
+bool DraftBuilder::IsInScene(const Component& component) const {
+    Ref<Transform> top = component.GetTransform();
+    while (top->Parent()) {
+        top = top->Parent();
+    }
+    return std::ranges::count(sceneRoots, &top->Owner(),
+                              [](Ref<Object> root) { return root.Get(); }) > 0;
 }
 
 } // namespace Engine

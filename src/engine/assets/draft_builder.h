@@ -50,6 +50,7 @@ private:
 
     void ReadComponent(const ComponentEntry& entry);
     void ValidateComponents() const;
+    bool IsInScene(const Component& component) const;
 
     AssetCache& cache;
     const ComponentRegistry& registry;

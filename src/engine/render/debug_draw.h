@@ -3,11 +3,16 @@
 #include "engine/core/service.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "engine/scene/scene_budget.h"
 
 #include <span>
 #include <vector>
 
 namespace Engine {
+
+/// The gizmos that a scene's components draw in each frame, lines and spheres alike, at about 270
+/// bytes each once drawn.
+inline constexpr SceneCost SceneGizmos{"gizmos in a frame", 100'000};
 
 /// Debug lines and gizmos, drawn over the world. Until it is made visible it keeps nothing.
 class DebugDraw : public Service<DebugDraw> {

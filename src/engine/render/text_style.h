@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/scene/scene_budget.h"
 
 namespace Engine {
 
 class Fields;
+
+/// The characters of all texts of a scene, at about 210 bytes each once drawn.
+inline constexpr SceneCost SceneCharacters{"characters of text", 100'000};
 
 enum class TextAlign { Left, Center, Right };
 

@@ -1,5 +1,6 @@
 #include "engine/render/world_text.h"
 
+#include "engine/core/character_count.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/fields.h"
 
@@ -12,6 +13,10 @@ void WorldText::Submit(DrawList& list) {
 void WorldText::Describe(Fields& fields) {
     fields("text", text);
     style.Describe(fields);
+}
+
+void WorldText::Spend(SceneBudget& budget) const {
+    budget.Spend(SceneCharacters, CharacterCount(text));
 }
 
 } // namespace Engine

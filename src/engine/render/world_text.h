@@ -16,6 +16,7 @@ public:
 
     void Submit(DrawList& list) override;
     void Describe(Fields& fields) override;
+    void Spend(SceneBudget& budget) const override;
 };
 
 } // namespace Engine

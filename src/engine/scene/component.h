@@ -10,6 +10,7 @@ namespace Engine {
 class Component;
 class Fields;
 class Object;
+class SceneBudget;
 class Transform;
 
 /// What the engine knows of one concrete component class; see ComponentTypeOf.
@@ -48,6 +49,9 @@ public:
     virtual void OnReset() {}
     /// On loading from a file, after all fields of the file are read. May throw to reject them.
     virtual void OnValidate() {}
+    /// On loading a scene, after OnValidate: spends what this component will make in proportion
+    /// to its fields. Never for the objects of a template, which cost where they are placed.
+    virtual void Spend(SceneBudget&) const {}
 
     /// Once, as soon as the object is active in the scene, even if this component is disabled.
     virtual void OnCreate() {}

@@ -1,5 +1,6 @@
 #include "engine/scene/fields.h"
 
+#include "engine/core/character_count.h"
 #include "engine/core/escaped.h"
 #include "engine/core/type_name.h"
 
@@ -18,6 +19,19 @@ void Fields::CopyFrom(const Fields& original, const CloneMap& map) const {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         fields[i].CopyFrom(original.fields[i], map);
     }
+}
+
+void FieldCodec<std::string>::Read(std::string& value, const FieldSource& source) {
+    std::string text = source.ReadString();
+    if (const std::size_t characters = CharacterCount(text); characters > MostTextCharacters) {
+        source.Fail(fmt::format("a text may hold at most {} characters, not {}", MostTextCharacters,
+                                characters));
+    }
+    value = std::move(text);
+}
+
+void FailLongList(const FieldSource& source) {
+    source.Fail(fmt::format("a list may hold at most {} entries", MostListEntries));
 }
 
 void FieldCodec<Quat>::Read(Quat& value, const FieldSource& source) {

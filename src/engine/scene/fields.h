@@ -9,6 +9,11 @@
 
 namespace Engine {
 
+/// Every authored list holds at most this many entries, and every text this many characters, unless
+/// its component allows fewer. Each entry may cost far more than the bytes that give it.
+inline constexpr std::size_t MostListEntries = 1000;
+inline constexpr std::size_t MostTextCharacters = 1000;
+
 /// How a field of type T is read from a file and copied into a clone. Given here for:
 /// - bool, int, float, std::string, Vec2, Vec3, Vec4, Color, and Quat (authored as Euler angles);
 /// - Ref to an Object, a Transform or a component; Template; Asset;
@@ -112,7 +117,9 @@ struct FieldCodec<int> : DirectFieldCodec<int, &FieldSource::ReadInt> {};
 template <>
 struct FieldCodec<float> : DirectFieldCodec<float, &FieldSource::ReadFloat> {};
 template <>
-struct FieldCodec<std::string> : DirectFieldCodec<std::string, &FieldSource::ReadString> {};
+struct FieldCodec<std::string> : PlainFieldCodec<std::string> {
+    static void Read(std::string& value, const FieldSource& source);
+};
 template <>
 struct FieldCodec<Color> : DirectFieldCodec<Color, &FieldSource::ReadColor> {};
 template <>
@@ -194,12 +201,18 @@ struct FieldCodec<Record> {
     }
 };
 
+[[noreturn]] void FailLongList(const FieldSource& source);
+
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Read(std::vector<T>& list, const FieldSource& source) {
         list.clear();
-        source.ReadList(
-            [&](const FieldSource& element) { FieldCodec<T>::Read(list.emplace_back(), element); });
+        source.ReadList([&](const FieldSource& element) {
+            if (list.size() == MostListEntries) {
+                FailLongList(source);
+            }
+            FieldCodec<T>::Read(list.emplace_back(), element);
+        });
     }
 
     static void Copy(std::vector<T>& to, std::vector<T>& from, const CloneMap& map) {

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_text.h"
 
+#include "engine/core/character_count.h"
 #include "engine/scene/fields.h"
 
 namespace Engine {
@@ -7,6 +8,10 @@ namespace Engine {
 void UiText::Describe(Fields& fields) {
     fields("text", text);
     style.Describe(fields);
+}
+
+void UiText::Spend(SceneBudget& budget) const {
+    budget.Spend(SceneCharacters, CharacterCount(text));
 }
 
 } // namespace Engine

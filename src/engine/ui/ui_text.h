@@ -14,6 +14,7 @@ public:
     TextStyle style{.fontSize = 48.0f}; // in canvas units
 
     void Describe(Fields& fields) override;
+    void Spend(SceneBudget& budget) const override;
 };
 
 } // namespace Engine

@@ -37,11 +37,18 @@ void HumanGeneratorSerialized::Describe(Fields& fields) {
 void HumanGeneratorSerialized::OnValidate() {
     RequireBetween("radius", radius, 1, MostRings);
     RequireBetween("maxHeight", maxHeight, 1, MostLayers);
+    if (polePrefabs.empty()) { // the segments take them in turn
+        throw ArgumentError("polePrefabs must hold 1 template or more");
+    }
     const int places = Count(Formation().localPositions);
     if (nHumans < 0 || nHumans > places) {
         throw ArgumentError(
             fmt::format("nHumans must lie between 0 and the {} places of the tower", places));
     }
+}
+
+void HumanGeneratorSerialized::Spend(SceneBudget& budget) const {
+    budget.Spend(ScenePlaces, Formation().localPositions.size());
 }
 
 void HumanGeneratorSerialized::OnDrawGizmos() {
@@ -69,9 +76,6 @@ void HumanGeneratorSerialized::AddComponent(Entity entity, World&) {
 }
 
 void HumanGeneratorSerialized::BuildPole() {
-    if (polePrefabs.empty()) {
-        throw InvalidOperationError("a tower needs polePrefabs");
-    }
     for (int level = 0; level < maxHeight; ++level) {
         const Ref<Object> segment = Stack(polePrefabs[level % Count(polePrefabs)], level);
         if (level % 2 == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/binding/serialized_component.h"
+#include "engine/scene/scene_budget.h"
 #include "game/components/human_generator_comp.h"
 
 namespace VemorGame::SerializedComponents {
@@ -11,6 +12,8 @@ public:
     /// Far more rings and layers than any screen shows. More would take the memory of the machine.
     static constexpr int MostRings = 50;
     static constexpr int MostLayers = 50;
+    /// Of all towers of a scene. Each may come to hold a human, at about 1.3 KB.
+    static constexpr SceneCost ScenePlaces{"places of towers", 100'000};
 
     int radius = 1;    // rings of humans
     int maxHeight = 1; // layers of humans, and pole segments
@@ -27,6 +30,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnValidate() override;
+    void Spend(SceneBudget& budget) const override;
     void OnDrawGizmos() override;
     void AddComponent(Entity entity, World& world) override;
 

@@ -25,15 +25,32 @@ void AnimationMeshGenerator::Describe(Fields& fields) {
 }
 
 void AnimationMeshGenerator::OnValidate() {
+    if (const int count = Count(animations); count <= Running || count > MostAnimations) {
+        throw ArgumentError(
+            fmt::format("animations must hold {} to {} entries, standing and running first, not {}",
+                        Running + 1, MostAnimations, count));
+    }
     for (int i = 0; i < Count(animations); ++i) {
         const AnimationMeshes& animation = animations[static_cast<std::size_t>(i)];
         RequireBetween(fmt::format("animations[{}].nSample", i), animation.nSample, 1, MostSamples);
         const int subMeshes = Count(animation.skinnedMeshRenderer);
-        if (subMeshes < 1 || subMeshes > MostSubMeshes) {
+        if (subMeshes < LeastSubMeshes || subMeshes > MostSubMeshes) {
             throw ArgumentError(fmt::format(
-                "animations[{}].skinnedMeshRenderer must hold 1 to {} renderers, not {}", i,
-                MostSubMeshes, subMeshes));
+                "animations[{}].skinnedMeshRenderer must hold {} to {} renderers, not {}", i,
+                LeastSubMeshes, MostSubMeshes, subMeshes));
         }
+    }
+}
+
+void AnimationMeshGenerator::Spend(SceneBudget& budget) const {
+    for (const AnimationMeshes& animation : animations) {
+        std::size_t vertices = 0;
+        for (const Ref<SkinnedMeshRenderer> renderer : animation.skinnedMeshRenderer) {
+            if (renderer && renderer->mesh) {
+                vertices += renderer->mesh->positions.size();
+            }
+        }
+        budget.Spend(SceneVertices, vertices * static_cast<std::size_t>(animation.nSample));
     }
 }
 

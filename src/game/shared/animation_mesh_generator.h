@@ -2,6 +2,7 @@
 
 #include "engine/scene/asset.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/scene_budget.h"
 #include "game/names.h"
 
 #include <span>
@@ -20,14 +21,20 @@ namespace VemorGame::Mono {
 /// start, so that a crowd of any size is drawn without skinning.
 class AnimationMeshGenerator final : public Behaviour {
 public:
-    // Indices into `animations`.
+    // Indices into `animations`, which the game's systems give every human in turn.
     static constexpr int Idle = 0;
     static constexpr int Running = 1;
+    /// Those after Running are baked, and shown by nobody.
+    static constexpr int MostAnimations = 10;
 
     /// Half a minute of frames at 60 a second, about 33 MB of meshes for the human.
     static constexpr int MostSamples = 2000;
     /// What a frame is drawn from: the side's part, then the shared part, and room to spare.
+    static constexpr int LeastSubMeshes = 2;
     static constexpr int MostSubMeshes = 10;
+    /// Of all frames of all generators of a scene: each a vertex of a renderer's mesh, baked once
+    /// for each sample, at about 90 bytes with its share of the indices.
+    static constexpr SceneCost SceneVertices{"baked vertices", 2'000'000};
 
     struct AnimationMeshes {
         int nSample = 0;        // frames to bake
@@ -50,6 +57,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnValidate() override;
+    void Spend(SceneBudget& budget) const override;
     void OnStart() override;
 
 private:

@@ -8,6 +8,10 @@ namespace VemorGame::Mono {
 /// The templates and materials that a level's systems share.
 class PrefabReferences final : public Behaviour {
 public:
+    /// Objects and components of the template of a human, which a tower places once for each of
+    /// its places: the shipped one makes 6.
+    static constexpr std::size_t MostPartsOfAHuman = 8;
+
     Template levelCompletePopupPrefab;
     Template levelFailedPopupPrefab;
     Asset<Material> humanBaseMaterial; // of the part of a human that looks alike on every side
@@ -18,6 +22,7 @@ public:
     const HumanInfo& Side(HumanInfo::Type type) const { return At(humans, static_cast<int>(type)); }
 
     void Describe(Fields& fields) override;
+    void OnValidate() override;
 };
 
 } // namespace VemorGame::Mono

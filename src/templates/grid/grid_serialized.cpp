@@ -23,6 +23,11 @@ void GridSerialized::OnValidate() {
     RequireBetween("grid.sizeZ", grid.sizeZ, 1, MostCells);
 }
 
+void GridSerialized::Spend(SceneBudget& budget) const {
+    budget.Spend(SceneCells,
+                 static_cast<std::size_t>(grid.sizeX) * static_cast<std::size_t>(grid.sizeZ));
+}
+
 void GridSerialized::AddComponent(Entity entity, World&) {
     const std::vector<Entity> column(static_cast<std::size_t>(grid.sizeZ), Entity::Null);
     GridComp& comp = entity.AddComponent<GridComp>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/binding/serialized_component.h"
+#include "engine/scene/scene_budget.h"
 #include "templates/grid/grid_comp.h"
 
 namespace VemorGame::Templates::Grid {
@@ -10,6 +11,8 @@ class GridSerialized final : public SerializedComponent {
 public:
     /// Cells along either side: a million cells at most.
     static constexpr int MostCells = 1000;
+    /// Of all grids of a scene, at 16 bytes each.
+    static constexpr SceneCost SceneCells{"cells of grids", 4'000'000};
 
     GridComp grid{.sizeX = 5, .sizeZ = 5, .cellSize = {1.0f, 1.0f}};
 
@@ -19,6 +22,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnValidate() override;
+    void Spend(SceneBudget& budget) const override;
     void AddComponent(Entity entity, World& world) override;
 };
 

@@ -61,18 +61,25 @@ void PeriodicRotationSerialized::OnValidate() {
     RequireBetween("the length of deltaRotation", glm::length(deltaRotation), 0.0f, MostDegrees);
 }
 
+void PeriodicRotationSerialized::Spend(SceneBudget& budget) const {
+    const int lines = 2 * Slices() + 1; // a ray to each tip, and the arc between them
+    budget.Spend(SceneGizmos, static_cast<std::size_t>(lines));
+}
+
 void PeriodicRotationSerialized::AddComponent(Entity entity, World&) {
     entity.AddComponent<PeriodicRotateComp>() = {GetTransform().LocalRotation(), deltaRotation,
                                                  Timer(duration),
                                                  Easing::GetEasingFunction(easingFunction)};
 }
 
-void PeriodicRotationSerialized::OnDrawGizmos() {
+int PeriodicRotationSerialized::Slices() const {
     constexpr float DegreesPerSlice = 5.0f;
     constexpr int MinSlices = 3;
+    return std::max(MinSlices, static_cast<int>(glm::length(deltaRotation) / DegreesPerSlice));
+}
 
-    const int slices =
-        std::max(MinSlices, static_cast<int>(glm::length(deltaRotation) / DegreesPerSlice));
+void PeriodicRotationSerialized::OnDrawGizmos() {
+    const int slices = Slices();
     const auto tip = [&](int ray) {
         const float share = static_cast<float>(ray) / static_cast<float>(slices);
         return TransformPoint(restToWorld,

@@ -47,8 +47,12 @@ public:
 
     void Describe(Fields& fields) override;
     void OnValidate() override;
+    void Spend(SceneBudget& budget) const override;
     void AddComponent(Entity entity, World& world) override;
     void OnDrawGizmos() override;
+
+private:
+    int Slices() const; // of the gizmo
 };
 
 } // namespace VemorGame::Templates::PeriodicMovement

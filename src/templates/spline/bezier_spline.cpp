@@ -313,8 +313,16 @@ void BezierSpline::OnValidate() {
     RequireBetween("the spline's length", totalLength, 0.0f, MaxLength);
 }
 
+void BezierSpline::Spend(SceneBudget& budget) const {
+    budget.Spend(SceneSamples, SampleCount());
+}
+
+std::size_t BezierSpline::SampleCount() const {
+    return static_cast<std::size_t>(std::ceil(totalLength / SamplePointGapLength));
+}
+
 void BezierSpline::OnCreate() {
-    const float count = std::ceil(totalLength / SamplePointGapLength);
+    const auto count = static_cast<float>(SampleCount());
     samplePoints.assign(static_cast<std::size_t>(count), {});
     SplineWalker walker = GetStartWalker();
     for (Sample& sample : samplePoints) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/fields.h"
+#include "engine/scene/scene_budget.h"
 #include "templates/spline/spline_walker.h"
 
 #include <vector>
@@ -27,6 +28,8 @@ public:
     static constexpr float SamplePointGapLength = 0.05f;
     /// In the object's own units: 20,000 samples at most.
     static constexpr float MaxLength = 1000.0f;
+    /// Of all splines of a scene, at 16 bytes each.
+    static constexpr SceneCost SceneSamples{"samples of splines", 1'000'000};
 
     std::vector<Vec3> points;   // local; 3 for each curve and 1 more
     std::vector<float> lengths; // of each curve; every edit keeps them right
@@ -85,6 +88,7 @@ public:
     void Describe(Fields& fields) override;
     void OnReset() override;
     void OnValidate() override;
+    void Spend(SceneBudget& budget) const override;
     void OnCreate() override;
 
 private:
@@ -93,6 +97,7 @@ private:
         float t; // the curve's own parameter
     };
 
+    std::size_t SampleCount() const; // taken on creation
     CurvePlace GetIdx(float t) const;
     float GetT(CurvePlace place) const;
     Vec3 WorldPoint(CurvePlace place) const;

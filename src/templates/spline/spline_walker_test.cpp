@@ -28,6 +28,11 @@ void SplineWalkerTest::OnValidate() {
     RequireBetween("nSteps", nSteps, 0, MostSteps);
 }
 
+void SplineWalkerTest::Spend(SceneBudget& budget) const {
+    constexpr std::size_t GizmosOfAStep = 2; // its sphere and its line
+    budget.Spend(SceneGizmos, GizmosOfAStep * static_cast<std::size_t>(nSteps));
+}
+
 void SplineWalkerTest::OnCreate() {
     SplineWalker walker = bezierSpline->GetStartWalker();
     for (int step = 0; step < TrialSteps; ++step) {

@@ -16,6 +16,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnValidate() override;
+    void Spend(SceneBudget& budget) const override;
     void OnCreate() override;
     void OnDrawGizmos() override;
 

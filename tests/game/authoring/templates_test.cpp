@@ -15,6 +15,14 @@ using enum Side;
 
 using TemplatesTest = GameTest;
 
+/// One of a crowd's `animations`. Null renderers count as sub-meshes, though they give nothing to
+/// bake.
+std::string Animation(std::string_view nSample, int subMeshes = 2) {
+    std::vector<std::string_view> renderers(static_cast<std::size_t>(subMeshes), "null");
+    return fmt::format(R"({{"nSample": {}, "skinnedMeshRenderer": [{}]}})", nSample,
+                       fmt::join(renderers, ", "));
+}
+
 TEST_F(TemplatesTest, ATowerOfAnySizeCanBePressedAtTheEdgeOfItsTopStorey) {
     constexpr int Storeys = 4;
     for (int rings = 1; rings <= 5; ++rings) {
@@ -31,15 +39,9 @@ TEST_F(TemplatesTest, ATowerOfAnySizeCanBePressedAtTheEdgeOfItsTopStorey) {
 
 TEST_F(TemplatesTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndPlace) {
     using enum Testing::Refusal::File;
-    // Null renderers count as sub-meshes, though they give nothing to bake.
-    const auto animation = [](std::string_view nSample, int subMeshes = 2) {
-        std::vector<std::string_view> renderers(static_cast<std::size_t>(subMeshes), "null");
-        return fmt::format(R"({{"nSample": {}, "skinnedMeshRenderer": [{}]}})", nSample,
-                           fmt::join(renderers, ", "));
-    };
-    const std::string tooManySubMeshes = "[" + animation("20", 11) + "]";
-    const std::string tooManySamples = "[" + animation("30") + ", " + animation("100000000") + "]";
-    const std::string noSample = "[" + animation("0") + "]";
+    const std::string tooManySubMeshes = "[" + Animation("20", 11) + ", " + Animation("20") + "]";
+    const std::string tooManySamples = "[" + Animation("30") + ", " + Animation("100000000") + "]";
+    const std::string noSample = "[" + Animation("0") + ", " + Animation("20") + "]";
     const Testing::Refusal refusals[]{
         {Scene, "MultiplicationSerialized", "multiplier", "100000",
          "multiplier must lie between 0 and 100, not 100000"},
@@ -50,7 +52,7 @@ TEST_F(TemplatesTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndPlace) {
         {Template, "AnimationMeshGenerator", "animations", noSample,
          "animations[0].nSample must lie between 1 and 2000, not 0"},
         {Template, "AnimationMeshGenerator", "animations", tooManySubMeshes,
-         "animations[0].skinnedMeshRenderer must hold 1 to 10 renderers, not 11"},
+         "animations[0].skinnedMeshRenderer must hold 2 to 10 renderers, not 11"},
         {Template, "HumanGeneratorSerialized", "radius", "0",
          "radius must lie between 1 and 50, not 0"},
         {Scene, "HumanGeneratorSerialized", "radius", "100000",
@@ -65,6 +67,28 @@ TEST_F(TemplatesTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndPlace) {
          "materialIdx must lie between 0 and 2, not -1"},
         {Scene, "AnimationMeshSerialized", "materialIdx", "9",
          "materialIdx must lie between 0 and 2, not 9"},
+    };
+
+    for (const Testing::Refusal& refusal : refusals) {
+        Testing::ExpectRefused(refusal, tempAssets, log);
+    }
+}
+
+TEST_F(TemplatesTest, AListThatTheGameIndexesIsRefusedUnlessItHoldsEveryIndex) {
+    using enum Testing::Refusal::File;
+    const std::string standingAlone = "[" + Animation("20") + "]";
+    const std::string onePart = "[" + Animation("20") + ", " + Animation("20", 1) + "]";
+    const Testing::Refusal refusals[]{
+        {Scene, "AnimationMeshGenerator", "animations", "[]",
+         "animations must hold 2 to 10 entries, standing and running first, not 0"},
+        {Template, "AnimationMeshGenerator", "animations", standingAlone,
+         "animations must hold 2 to 10 entries, standing and running first, not 1"},
+        {Scene, "AnimationMeshGenerator", "animations", onePart,
+         "animations[1].skinnedMeshRenderer must hold 2 to 10 renderers, not 1"},
+        {Scene, "PrefabReferences", "humans", "[{}, {}]",
+         "humans must hold 3 entries, one for each side, not 2"},
+        {Template, "HumanGeneratorSerialized", "polePrefabs", "[]",
+         "polePrefabs must hold 1 template or more"},
     };
 
     for (const Testing::Refusal& refusal : refusals) {

@@ -1,0 +1,222 @@
+#include "engine/runtime/asset_folder.h"
+#include "support/temp_folder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+namespace App {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// `copies` of one object, for a scene's list of objects.
+std::string Times(int copies, std::string_view object) {
+    return fmt::format("{}", fmt::join(std::vector<std::string_view>(copies, object), ", "));
+}
+
+/// The level, with these members in its list of components and in that of its children.
+std::string Level(std::string_view components, std::string_view children) {
+    return fmt::format(R"({{"template": "templates/level.json", "components": [{}],
+                           "children": [{}]}})",
+                       components, children);
+}
+
+/// The level's crowd, with animations of the human's two parts, `parts` times over.
+std::string Crowd(std::span<const int> samples, int parts) {
+    std::vector<std::string> animations;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const std::string_view model = i == 1 ? "Running" : "Idle";
+        std::vector<std::string> renderers;
+        for (int part = 0; part < parts; ++part) {
+            renderers.push_back(fmt::format(R"("{0}/Uniform", "{0}/Body")", model));
+        }
+        animations.push_back(fmt::format(R"({{"animationStateName": "{0}", "nSample": {1},
+                                               "animator": "{0}", "skinnedMeshRenderer": [{2}]}})",
+                                         model, samples[i], fmt::join(renderers, ", ")));
+    }
+    return fmt::format(R"({{"name": "Crowd", "components": [{{"type": "AnimationMeshGenerator",
+                                                             "animations": [{}]}}]}})",
+                       fmt::join(animations, ", "));
+}
+
+/// The level's looks of the sides, with `human` for the humans of the neutral side.
+std::string Looks(std::string_view human) {
+    std::vector<std::string> looks;
+    for (const std::string_view side : {"player", "enemy", "natural"}) {
+        looks.push_back(fmt::format(
+            R"({{"humanEntityPrefab": "{0}", "deathEffectEntityPrefab":
+                 "templates/death_effect_{1}.json", "humanMaterial": "materials/{1}.json",
+                 "generatorMaterial": "materials/{1}.json"}})",
+            side == "natural" ? human : fmt::format("templates/human_{}.json", side), side));
+    }
+    return fmt::format(R"({{"type": "PrefabReferences", "humans": [{}]}})", fmt::join(looks, ", "));
+}
+
+/// A neutral human with `extras` more objects, each with a renderer.
+std::string HumanWithExtras(int extras) {
+    return fmt::format(R"({{"template": "templates/human_natural.json", "children": [{}]}})",
+                       Times(extras, R"({"components": [{"type": "MeshRenderer",
+                                         "mesh": "models/cube.gltf#Cube"}]})"));
+}
+
+std::string Grid(int side) {
+    return fmt::format(R"({{"components": [{{"type": "GameObjectEntity"}},
+        {{"type": "GridSerialized", "grid": {{"sizeX": {0}, "sizeZ": {0}}}}}]}})",
+                       side);
+}
+
+std::string Tower(int layers, int humans) {
+    return fmt::format(R"({{"template": "templates/tower_1.json", "components": [{{
+        "type": "HumanGeneratorSerialized", "radius": 50, "maxHeight": {}, "nHumans": {},
+        "side": "Natural"}}]}})",
+                       layers, humans);
+}
+
+std::string Text(int characters) {
+    return fmt::format(R"({{"position": [0, 1, 0], "components": [{{"type": "WorldText",
+        "text": "{}"}}]}})",
+                       std::string(static_cast<std::size_t>(characters), 'W'));
+}
+
+/// A straight spline of 990 units, which takes 19,800 samples.
+constexpr std::string_view Spline = R"({"components": [{"type": "BezierSpline",
+    "points": [[0, 0, 0], [330, 0, 0], [660, 0, 0], [990, 0, 0]]}]})";
+
+/// Its gizmo has 1441 lines.
+constexpr std::string_view Swing = R"({"components": [{"type": "PeriodicRotationSerialized",
+    "deltaRotation": [0, 3600, 0]}]})";
+
+/// Runs copies of the real program, each on a scene of its own that the shipped assets surround.
+class SceneBudgetTest : public testing::Test {
+protected:
+    struct Outcome {
+        int exitCode;
+        std::string log;
+    };
+
+    SceneBudgetTest() {
+        const std::filesystem::path shipped = Engine::FindAssetFolder();
+        std::filesystem::create_directories(folder.Path() / "game/assets/scenes");
+        for (const std::filesystem::path& entry : std::filesystem::directory_iterator(shipped)) {
+            if (entry.filename() != "scenes") {
+                std::filesystem::create_symlink(entry,
+                                                folder.Path() / "game/assets" / entry.filename());
+            }
+        }
+        std::filesystem::copy_file(CAUSEWAY_PROGRAM, folder.Path() / "game/causeway");
+    }
+
+    void WriteAsset(std::string_view path, std::string_view content) const {
+        folder.Write(fmt::format("game/assets/{}", path), content);
+    }
+
+    /// `objects` is the scene's list of them, as JSON.
+    Outcome Run(std::string_view name, std::string_view objects, std::string_view options) const {
+        folder.Write(fmt::format("game/assets/scenes/{}.json", name),
+                     fmt::format(R"({{"objects": [{}]}})", objects));
+        const std::string command =
+            fmt::format("cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                        "XDG_RUNTIME_DIR='{0}' "
+                        "{1} game/causeway --headless --data-dir saves --scene scenes/{2}.json {3} "
+                        ">output.txt 2>log.txt",
+                        folder.Path().string(), CAUSEWAY_EMULATOR, name, options);
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("log.txt")};
+    }
+
+    Testing::TempFolder folder;
+};
+
+TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
+    const int manySmallAnimations[10]{250, 250, 250, 250, 250, 250, 250, 250, 250, 250};
+    const int standingAlone[1]{30};
+    const struct {
+        std::string_view name;
+        std::string objects;
+        std::string_view complaint;
+    } cases[]{
+        {"grids", Times(5, Grid(1000)),
+         "grids.json: objects[4].components[1]: a scene may hold 4000000 cells of grids in all, "
+         "and this brings it to 5000000"},
+        {"baked", Level("", Crowd(manySmallAnimations, 5)),
+         "baked.json: objects[0].children[0].components[0]: a scene may hold 2000000 baked "
+         "vertices in all, and this brings it to 2058750"},
+        {"towers", Times(20, Tower(2, 0)),
+         "towers.json: objects[6].components[0]: a scene may hold 100000 places of towers in "
+         "all, and this brings it to 111804"},
+        {"texts", Times(101, Text(1000)),
+         "texts.json: objects[100].components[0]: a scene may hold 100000 characters of text in "
+         "all, and this brings it to 101000"},
+        {"splines", Times(51, Spline),
+         "splines.json: objects[50].components[0]: a scene may hold 1000000 samples of splines "
+         "in all, and this brings it to 1009800"},
+        {"gizmos", Times(70, Swing),
+         "gizmos.json: objects[69].components[0]: a scene may hold 100000 gizmos in a frame in "
+         "all, and this brings it to 100870"},
+        {"text", Text(1001),
+         "text.json: objects[0].components[0].text: a text may hold at most 1000 characters, not "
+         "1001"},
+        {"line",
+         fmt::format(R"({{"components": [{{"type": "LineRenderer", "points": [{}]}}]}})",
+                     Times(1001, "[0, 0, 0]")),
+         "line.json: objects[0].components[0].points: a list may hold at most 1000 entries"},
+        {"human", Level(Looks("extra/human.json"), ""),
+         "human.json: objects[0].components[0]: humans[2].humanEntityPrefab may make at most 8 "
+         "objects and components, not 10"},
+        {"bridge",
+         Level(R"({"type": "PrefabReferences", "bridgeEntityPrefab": "extra/bridge.json"})", ""),
+         "bridge.json: objects[0].components[0]: bridgeEntityPrefab holds something that a "
+         "scene's budget counts, which play would place again and again"},
+        {"standing", Level("", Crowd(standingAlone, 1)),
+         "standing.json: objects[0].children[0].components[0]: animations must hold 2 to 10 "
+         "entries, standing and running first, not 1"},
+    };
+
+    WriteAsset("extra/human.json", HumanWithExtras(2));
+    WriteAsset("extra/bridge.json", R"({"template": "templates/bridge.json", "children": [
+                                        {"components": [{"type": "WorldText", "text": "W"}]}]})");
+    for (const auto& [name, objects, complaint] : cases) {
+        SCOPED_TRACE(name);
+        const Outcome outcome = Run(name, objects, "--frames 1");
+        EXPECT_EQ(outcome.exitCode, EXIT_FAILURE);
+        EXPECT_THAT(outcome.log, AllOf(StartsWith("error: scenes/"), HasSubstr(complaint)));
+        EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
+    }
+}
+
+TEST_F(SceneBudgetTest, TheLargestSceneThatTheBudgetAllowsRunsInUnderOneGibibyte) {
+    if (CAUSEWAY_SANITIZED || !std::string_view(CAUSEWAY_EMULATOR).empty()) {
+        GTEST_SKIP() << "the sanitizers' or the emulator's own memory would count as the game's";
+    }
+    constexpr long MostKiB = 1L << 20;
+    // The level's crowd bakes 1,994,700 vertices in 218 frames, and its texts hold 5 characters.
+    const int samples[10]{218, 218, 218, 218, 218, 218, 218, 218, 218, 218};
+    WriteAsset("extra/human.json", HumanWithExtras(1)); // as heavy as a human may be
+    const std::string objects = fmt::format(
+        "{}, {}, {}, {}, {}, {}, {}", Level(Looks("extra/human.json"), Crowd(samples, 5)),
+        Times(4, Grid(1000)), Tower(12, 95'832), Times(99, Text(1000)), Times(50, Spline),
+        Times(68, Swing),
+        Times(24'000,
+              R"({"components": [{"type": "MeshRenderer", "mesh": "models/cube.gltf#Cube"}]})"));
+
+    // Past the last sample baked, with every human and gizmo drawn at the end.
+    const Outcome outcome = Run("largest", objects, "--frames 250 --gizmos --screenshot shot.png");
+
+    ASSERT_EQ(outcome.exitCode, EXIT_SUCCESS) << outcome.log;
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    RecordProperty("peakKiB", static_cast<int>(usage.ru_maxrss));
+    EXPECT_LT(usage.ru_maxrss, MostKiB) << "KiB at the peak";
+}
+
+} // namespace
+} // namespace App
