@@ -19,6 +19,7 @@
 #include "game/shared/physics_layers.h"
 #include "game/systems/ai_system.h"
 #include "lib/save/data_manager.h"
+#include "support/math_matchers.h"
 
 #include <fmt/core.h>
 
@@ -288,9 +289,11 @@ protected:
 TEST_P(LevelReachTest, ADragFromAnOwnTowerReachesEveryOtherAtItsVisibleMiddle) {
     RunSeconds(0.5f); // for the curtain to lift
     const std::vector<Entity> towers = EntitiesWith<HumanGeneratorComp>();
-    const Entity home = *std::ranges::find_if(towers, [](Entity tower) {
+    const auto own = std::ranges::find_if(towers, [](Entity tower) {
         return tower.GetComponent<HumanGeneratorComp>().type == Side::Player;
     });
+    ASSERT_NE(own, towers.end()) << "the player has no tower to drag from";
+    const Entity home = *own;
     for (Entity tower : towers) {
         if (tower != home) {
             const Vec3 place = TransformOf(tower).Position();

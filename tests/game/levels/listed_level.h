@@ -29,7 +29,8 @@ const std::vector<ListedLevel>& DesignedLevels();
 /// that they are met.
 const std::vector<ListedLevel>& RepeatedLevels();
 
-/// As a test's name may hold it: "level33_trial" for level 33 when it plays "scenes/trial.json".
+/// As a test's name may hold it: "level33_trial" for level 33 when it plays
+/// "scenes/levels/trial.json".
 std::string NameOf(const ListedLevel& level);
 void PrintTo(const ListedLevel& level, std::ostream* out);
 /// The name of a test whose parameter is the level.
