@@ -45,6 +45,14 @@ void HumanGeneratorSerialized::OnValidate() {
         throw ArgumentError(
             fmt::format("nHumans must lie between 0 and the {} places of the tower", places));
     }
+    // The conversion stacks each of these, and gives each renderer the side's look.
+    RequireGiven("flagPrefab", flagPrefab);
+    for (std::size_t i = 0; i < polePrefabs.size(); ++i) {
+        RequireGiven(fmt::format("polePrefabs[{}]", i), polePrefabs[i]);
+    }
+    for (std::size_t i = 0; i < colorMeshRenderers.size(); ++i) {
+        RequireGiven(fmt::format("colorMeshRenderers[{}]", i), colorMeshRenderers[i]);
+    }
 }
 
 void HumanGeneratorSerialized::Spend(SceneBudget& budget) const {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/material.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/require_between.h"
 
 #include <fmt/core.h>
 
@@ -37,10 +38,12 @@ void PrefabReferences::OnValidate() {
                                         Sides, Count(humans)));
     }
     for (int side = 0; side < Sides; ++side) {
-        const Template human = humans[static_cast<std::size_t>(side)].humanEntityPrefab;
-        if (!human) {
-            continue;
-        }
+        const HumanInfo& looks = humans[static_cast<std::size_t>(side)];
+        // Every tower of the side places the one, and every fight the other.
+        RequireGiven(fmt::format("humans[{}].humanEntityPrefab", side), looks.humanEntityPrefab);
+        RequireGiven(fmt::format("humans[{}].deathEffectEntityPrefab", side),
+                     looks.deathEffectEntityPrefab);
+        const Template human = looks.humanEntityPrefab;
         if (const std::size_t parts = PartsOf(human->GetTransform()); parts > MostPartsOfAHuman) {
             throw ArgumentError(
                 fmt::format("humans[{}].humanEntityPrefab may make at most {} objects and "
