@@ -91,6 +91,11 @@ std::string Text(int characters) {
 constexpr std::string_view Spline = R"({"components": [{"type": "BezierSpline",
     "points": [[0, 0, 0], [330, 0, 0], [660, 0, 0], [990, 0, 0]]}]})";
 
+/// A tower of 50 segments, each a pole that holds the spline above.
+constexpr std::string_view PoleTower = R"({"template": "templates/tower_1.json", "components": [{
+    "type": "HumanGeneratorSerialized", "maxHeight": 50,
+    "polePrefabs": ["extra/pole.json"]}]})";
+
 /// Its gizmo has 1441 lines.
 constexpr std::string_view Swing = R"({"components": [{"type": "PeriodicRotationSerialized",
     "deltaRotation": [0, 3600, 0]}]})";
@@ -176,6 +181,21 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
          Level(R"({"type": "PrefabReferences", "bridgeEntityPrefab": "extra/bridge.json"})", ""),
          "bridge.json: objects[0].components[0]: bridgeEntityPrefab holds something that a "
          "scene's budget counts, which play would place again and again"},
+        {"poles", Times(2, PoleTower),
+         "poles.json: objects[1].components[0]: a scene may hold 1000000 samples of splines in "
+         "all, and this brings it to 1980000"},
+        {"popup",
+         Level(R"({"type": "PrefabReferences", "levelCompletePopupPrefab": "extra/popup.json"})",
+               ""),
+         "popup.json: objects[0].components[0]: a scene may hold 1000000 samples of splines in "
+         "all, and this brings it to 1009800"},
+        {"mortal", Level(Looks("extra/mortal.json"), ""),
+         "mortal.json: objects[0].components[0]: humans[2].humanEntityPrefab holds something that "
+         "a scene's budget counts, which play would place again and again"},
+        {"ring", R"({"components": [{"type": "DestroyEffectSerialized",
+                                     "effectView": "extra/ring_a.json"}]})",
+         "ring.json: objects[0].components[0]: effectView's effectView's effectView places a "
+         "template that places it in turn, and holds something that a scene's budget counts"},
         {"standing", Level("", Crowd(standingAlone, 1)),
          "standing.json: objects[0].children[0].components[0]: animations must hold 2 to 10 "
          "entries, standing and running first, not 1"},
@@ -184,6 +204,21 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
     WriteAsset("extra/human.json", HumanWithExtras(2));
     WriteAsset("extra/bridge.json", R"({"template": "templates/bridge.json", "children": [
                                         {"components": [{"type": "WorldText", "text": "W"}]}]})");
+    WriteAsset("extra/pole.json", fmt::format(R"({{"template": "templates/parts/pole_1.json",
+                                                   "children": [{}]}})",
+                                              Spline));
+    WriteAsset("extra/popup.json",
+               fmt::format(R"({{"template": "templates/ui/level_complete_popup.json",
+                                "children": [{}]}})",
+                           Times(51, Spline)));
+    WriteAsset("extra/mortal.json", R"({"template": "templates/human_natural.json", "components": [
+        {"type": "DestroyEffectSerialized", "effectView": "extra/burst.json"}]})");
+    WriteAsset("extra/burst.json", R"({"components": [{"type": "WorldText", "text": "W"}]})");
+    WriteAsset("extra/ring_a.json", R"({"components": [{"type": "DestroyEffectSerialized",
+                                                        "effectView": "extra/ring_b.json"}]})");
+    WriteAsset("extra/ring_b.json", R"({"components": [{"type": "DestroyEffectSerialized",
+                                                        "effectView": "extra/ring_a.json"},
+                                                       {"type": "WorldText", "text": "W"}]})");
     for (const auto& [name, objects, complaint] : cases) {
         SCOPED_TRACE(name);
         const Outcome outcome = Run(name, objects, "--frames 1");

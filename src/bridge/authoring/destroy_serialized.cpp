@@ -10,6 +10,10 @@ void DestroyEffectSerialized::Describe(Fields& fields) {
     fields("effectLocalRotation", effectLocalRotation);
 }
 
+std::optional<std::size_t> DestroyEffectSerialized::TimesPlaced(Template) const {
+    return 1; // as its entity is destroyed
+}
+
 void DestroyEffectSerialized::AddComponent(Entity entity, World&) {
     entity.AddComponent<DestroyEffectComp>() = {effectView, effectLifeTime, effectLocalPos,
                                                 effectLocalRotation};

@@ -14,6 +14,7 @@ public:
     Vec3 effectLocalRotation{};
 
     void Describe(Fields& fields) override;
+    std::optional<std::size_t> TimesPlaced(Template placed) const override;
     void AddComponent(Entity entity, World& world) override;
 };
 

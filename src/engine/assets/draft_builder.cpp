@@ -3,6 +3,7 @@
 #include "engine/core/escaped.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/placed_templates.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_budget.h"
 
@@ -217,14 +218,19 @@ void DraftBuilder::ValidateComponents() const {
     for (const ComponentEntry& entry : entries) {
         lastWord[entry.component.Get()] = &entry.source;
     }
-    SceneBudget budget;
     for (const ComponentEntry& entry : entries) {
         if (!entry.isOverride && entry.component) {
+            lastWord[entry.component.Get()]->Blame([&] { entry.component->OnValidate(); });
+        }
+    }
+    // Once every field is valid, templates' too, since a scene's components spend by them.
+    SceneBudget budget;
+    PlacedTemplates placed;
+    for (const ComponentEntry& entry : entries) {
+        if (!entry.isOverride && entry.component && IsInScene(*entry.component)) {
             lastWord[entry.component.Get()]->Blame([&] {
-                entry.component->OnValidate();
-                if (IsInScene(*entry.component)) {
-                    entry.component->Spend(budget);
-                }
+                entry.component->Spend(budget);
+                placed.Spend(*entry.component, budget);
             });
         }
     }

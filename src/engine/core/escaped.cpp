@@ -1,5 +1,7 @@
 #include "engine/core/escaped.h"
 
+#include "engine/core/character_count.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -27,42 +29,6 @@ enum class Keep { Nothing, LayoutAndBackslashes };
 
 bool IsKept(char byte, Keep keep) {
     return keep == Keep::LayoutAndBackslashes && (byte == '\t' || byte == '\n' || byte == '\\');
-}
-
-unsigned char At(std::string_view text, std::size_t i) {
-    return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
-}
-
-/// The length of the well-formed UTF-8 character that starts at `i`, or 0 where none does.
-std::size_t CharacterLength(std::string_view text, std::size_t i) {
-    const unsigned char lead = At(text, i);
-    // The second byte's range, which rules out overlong forms, surrogates and what lies past
-    // U+10FFFF; the others only continue.
-    struct Form {
-        unsigned char firstLead, lastLead, secondFrom, secondTo;
-        std::size_t length;
-    };
-    constexpr Form Forms[] = {
-        {0xc2, 0xdf, 0x80, 0xbf, 2}, {0xe0, 0xe0, 0xa0, 0xbf, 3}, {0xe1, 0xec, 0x80, 0xbf, 3},
-        {0xed, 0xed, 0x80, 0x9f, 3}, {0xee, 0xef, 0x80, 0xbf, 3}, {0xf0, 0xf0, 0x90, 0xbf, 4},
-        {0xf1, 0xf3, 0x80, 0xbf, 4}, {0xf4, 0xf4, 0x80, 0x8f, 4},
-    };
-    for (const Form& form : Forms) {
-        if (lead < form.firstLead || lead > form.lastLead) {
-            continue;
-        }
-        const unsigned char second = At(text, i + 1);
-        if (second < form.secondFrom || second > form.secondTo) {
-            return 0;
-        }
-        for (std::size_t next = 2; next < form.length; ++next) {
-            if ((At(text, i + next) & 0xc0) != FirstNonAscii) {
-                return 0;
-            }
-        }
-        return form.length;
-    }
-    return 0;
 }
 
 /// Of a well-formed character of UTF-8.

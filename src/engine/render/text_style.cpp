@@ -1,5 +1,6 @@
 #include "engine/render/text_style.h"
 
+#include "engine/core/character_count.h"
 #include "engine/scene/fields.h"
 
 namespace Engine {
@@ -16,6 +17,10 @@ void TextStyle::Describe(Fields& fields) {
     fields("align", align);
     fields("outlineWidth", outlineWidth);
     fields("outlineColor", outlineColor);
+}
+
+void SpendCharacters(std::string_view text, SceneBudget& budget) {
+    budget.Spend(SceneCharacters, CharacterCount(text));
 }
 
 } // namespace Engine

@@ -3,12 +3,17 @@
 #include "engine/math/color.h"
 #include "engine/scene/scene_budget.h"
 
+#include <string_view>
+
 namespace Engine {
 
 class Fields;
 
 /// The characters of all texts of a scene, at about 210 bytes each once drawn.
 inline constexpr SceneCost SceneCharacters{"characters of text", 100'000};
+
+/// For the Spend of a component that draws `text`.
+void SpendCharacters(std::string_view text, SceneBudget& budget);
 
 enum class TextAlign { Left, Center, Right };
 

@@ -1,6 +1,5 @@
 #include "engine/render/world_text.h"
 
-#include "engine/core/character_count.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/fields.h"
 
@@ -16,7 +15,7 @@ void WorldText::Describe(Fields& fields) {
 }
 
 void WorldText::Spend(SceneBudget& budget) const {
-    budget.Spend(SceneCharacters, CharacterCount(text));
+    SpendCharacters(text, budget);
 }
 
 } // namespace Engine

@@ -9,6 +9,10 @@
 
 namespace Engine {
 
+std::optional<std::size_t> Component::TimesPlaced(Ref<const Object>) const {
+    return std::nullopt;
+}
+
 void Component::SetEnabled(bool value) {
     enabled = value;
     Refresh();

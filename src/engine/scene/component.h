@@ -2,8 +2,10 @@
 
 #include "engine/core/ref.h"
 
+#include <cstddef>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 
@@ -52,6 +54,11 @@ public:
     /// On loading a scene, after OnValidate: spends what this component will make in proportion
     /// to its fields. Never for the objects of a template, which cost where they are placed.
     virtual void Spend(SceneBudget&) const {}
+    /// How often this component places `placed`, one of the templates that its fields give, in
+    /// the life of its scene; nullopt, the default, if play places it again and again. The scene's
+    /// budget pays for what the template makes that many times, and one placed again and again
+    /// may make nothing that the budget counts.
+    virtual std::optional<std::size_t> TimesPlaced(Ref<const Object> placed) const;
 
     /// Once, as soon as the object is active in the scene, even if this component is disabled.
     virtual void OnCreate() {}

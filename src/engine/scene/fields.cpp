@@ -21,6 +21,12 @@ void Fields::CopyFrom(const Fields& original, const CloneMap& map) const {
     }
 }
 
+void Fields::VisitTemplates(const TemplateVisitor& visit, std::string_view prefix) const {
+    for (const Field& field : fields) {
+        field.VisitTemplates(visit, prefix);
+    }
+}
+
 void FieldCodec<std::string>::Read(std::string& value, const FieldSource& source) {
     std::string text = source.ReadString();
     if (const std::size_t characters = CharacterCount(text); characters > MostTextCharacters) {

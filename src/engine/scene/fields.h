@@ -5,6 +5,8 @@
 #include "engine/scene/clone_map.h"
 #include "engine/scene/field_source.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -23,6 +25,13 @@ inline constexpr std::size_t MostTextCharacters = 1000;
 template <class T>
 struct FieldCodec;
 
+/// Called with each template that a field gives, and its place, such as
+/// "humans[2].deathEffectEntityPrefab".
+using TemplateVisitor = std::function<void(const std::string& place, Template placed)>;
+
+template <class T>
+void VisitTemplates(T& value, const std::string& place, const TemplateVisitor& visit);
+
 /// One authored field of one record.
 class Field {
 public:
@@ -39,6 +48,11 @@ public:
 
     void Read(const FieldSource& source) const { type->read(address, source); }
 
+    /// Also those in its lists and records.
+    void VisitTemplates(const TemplateVisitor& visit, std::string_view prefix = {}) const {
+        type->visitTemplates(address, std::string(prefix).append(name), visit);
+    }
+
     /// `original` is the same field of another record.
     void CopyFrom(const Field& original, const CloneMap& map) const {
         type->copy(address, original.address, map);
@@ -48,16 +62,20 @@ private:
     struct Type {
         void (*read)(void* value, const FieldSource& source);
         void (*copy)(void* to, void* from, const CloneMap& map);
+        void (*visitTemplates)(void* value, const std::string& place, const TemplateVisitor& visit);
     };
 
     template <class T>
-    static constexpr Type typeOf{[](void* value, const FieldSource& source) {
-                                     FieldCodec<T>::Read(*static_cast<T*>(value), source);
-                                 },
-                                 [](void* to, void* from, const CloneMap& map) {
-                                     FieldCodec<T>::Copy(*static_cast<T*>(to),
-                                                         *static_cast<T*>(from), map);
-                                 }};
+    static constexpr Type typeOf{
+        [](void* value, const FieldSource& source) {
+            FieldCodec<T>::Read(*static_cast<T*>(value), source);
+        },
+        [](void* to, void* from, const CloneMap& map) {
+            FieldCodec<T>::Copy(*static_cast<T*>(to), *static_cast<T*>(from), map);
+        },
+        [](void* value, const std::string& place, const TemplateVisitor& visit) {
+            Engine::VisitTemplates(*static_cast<T*>(value), place, visit);
+        }};
 
     std::string_view name;
     void* address;
@@ -86,6 +104,9 @@ public:
 
     /// `original` lists another record of the same type.
     void CopyFrom(const Fields& original, const CloneMap& map) const;
+
+    /// Each place is the field's name after `prefix`.
+    void VisitTemplates(const TemplateVisitor& visit, std::string_view prefix = {}) const;
 
 private:
     std::vector<Field> fields;
@@ -222,5 +243,23 @@ struct FieldCodec<std::vector<T>> {
         }
     }
 };
+
+template <class T>
+inline constexpr bool IsList = false;
+template <class T>
+inline constexpr bool IsList<std::vector<T>> = true;
+
+template <class T>
+void VisitTemplates(T& value, const std::string& place, const TemplateVisitor& visit) {
+    if constexpr (std::is_same_v<T, Template>) {
+        visit(place, value);
+    } else if constexpr (IsList<T>) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            VisitTemplates(value[i], place + '[' + std::to_string(i) + ']', visit);
+        }
+    } else if constexpr (requires(T record, Fields fields) { record.Describe(fields); }) {
+        Fields::Of(value).VisitTemplates(visit, place + '.');
+    }
+}
 
 } // namespace Engine

@@ -20,6 +20,8 @@ public:
     /// Throws ArgumentError once the kind's total passes its most, so that the component that
     /// tipped it is blamed.
     void Spend(const SceneCost& kind, std::size_t amount);
+    /// All that `weight` spent, `times` over, as for a template placed that often.
+    void Spend(const SceneBudget& weight, std::size_t times);
 
     bool HasSpent() const;
 

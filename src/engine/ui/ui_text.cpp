@@ -1,6 +1,5 @@
 #include "engine/ui/ui_text.h"
 
-#include "engine/core/character_count.h"
 #include "engine/scene/fields.h"
 
 namespace Engine {
@@ -11,7 +10,7 @@ void UiText::Describe(Fields& fields) {
 }
 
 void UiText::Spend(SceneBudget& budget) const {
-    budget.Spend(SceneCharacters, CharacterCount(text));
+    SpendCharacters(text, budget);
 }
 
 } // namespace Engine

@@ -40,15 +40,31 @@ void HumanGeneratorSerialized::OnValidate() {
     if (polePrefabs.empty()) { // the segments take them in turn
         throw ArgumentError("polePrefabs must hold 1 template or more");
     }
-    const int places = Count(Formation().localPositions);
-    if (nHumans < 0 || nHumans > places) {
+    places = Formation().localPositions.size();
+    if (nHumans < 0 || static_cast<std::size_t>(nHumans) > places) {
         throw ArgumentError(
             fmt::format("nHumans must lie between 0 and the {} places of the tower", places));
+    }
+    // The conversion stacks each of these, and gives each renderer the side's look.
+    RequireGiven("flagPrefab", flagPrefab);
+    for (std::size_t i = 0; i < polePrefabs.size(); ++i) {
+        RequireGiven(fmt::format("polePrefabs[{}]", i), polePrefabs[i]);
+    }
+    for (std::size_t i = 0; i < colorMeshRenderers.size(); ++i) {
+        RequireGiven(fmt::format("colorMeshRenderers[{}]", i), colorMeshRenderers[i]);
     }
 }
 
 void HumanGeneratorSerialized::Spend(SceneBudget& budget) const {
-    budget.Spend(ScenePlaces, Formation().localPositions.size());
+    budget.Spend(ScenePlaces, places);
+}
+
+std::optional<std::size_t> HumanGeneratorSerialized::TimesPlaced(Template placed) const {
+    std::size_t times = placed == flagPrefab ? 1 : 0;
+    for (int level = 0; level < maxHeight; ++level) {
+        times += PoleSegment(level) == placed ? 1 : 0;
+    }
+    return times;
 }
 
 void HumanGeneratorSerialized::OnDrawGizmos() {
@@ -77,11 +93,15 @@ void HumanGeneratorSerialized::AddComponent(Entity entity, World&) {
 
 void HumanGeneratorSerialized::BuildPole() {
     for (int level = 0; level < maxHeight; ++level) {
-        const Ref<Object> segment = Stack(polePrefabs[level % Count(polePrefabs)], level);
+        const Ref<Object> segment = Stack(PoleSegment(level), level);
         if (level % 2 == 0) {
             colorMeshRenderers.push_back(segment->GetComponentInChildren<MeshRenderer>());
         }
     }
+}
+
+Template HumanGeneratorSerialized::PoleSegment(int level) const {
+    return polePrefabs[static_cast<std::size_t>(level) % polePrefabs.size()];
 }
 
 CircleFormation HumanGeneratorSerialized::Formation() const {

@@ -31,13 +31,18 @@ public:
     void Describe(Fields& fields) override;
     void OnValidate() override;
     void Spend(SceneBudget& budget) const override;
+    /// The flag once, and each of the poles for the segments that take it.
+    std::optional<std::size_t> TimesPlaced(Template placed) const override;
     void OnDrawGizmos() override;
     void AddComponent(Entity entity, World& world) override;
 
 private:
     void BuildPole();
+    Template PoleSegment(int level) const;
     CircleFormation Formation() const;
     Ref<Object> Stack(Template part, int level) const;
+
+    std::size_t places = 0; // of the formation, as validated
 };
 
 } // namespace VemorGame::SerializedComponents

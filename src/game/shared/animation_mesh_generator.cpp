@@ -40,6 +40,15 @@ void AnimationMeshGenerator::OnValidate() {
                 LeastSubMeshes, MostSubMeshes, subMeshes));
         }
     }
+    // The baking poses each animator and draws each renderer.
+    for (std::size_t i = 0; i < animations.size(); ++i) {
+        const AnimationMeshes& animation = animations[i];
+        RequireGiven(fmt::format("animations[{}].animator", i), animation.animator);
+        for (std::size_t j = 0; j < animation.skinnedMeshRenderer.size(); ++j) {
+            RequireGiven(fmt::format("animations[{}].skinnedMeshRenderer[{}]", i, j),
+                         animation.skinnedMeshRenderer[j]);
+        }
+    }
 }
 
 void AnimationMeshGenerator::Spend(SceneBudget& budget) const {

@@ -2,49 +2,21 @@
 
 #include "engine/assets/material.h"
 #include "engine/scene/fields.h"
-#include "engine/scene/scene_budget.h"
+#include "engine/scene/require_between.h"
 
 #include <fmt/core.h>
 
-#include <limits>
+#include <algorithm>
 
 namespace VemorGame::Mono {
 namespace {
 
-struct Weight {
-    std::size_t parts = 0; // objects and components
-    SceneBudget spent;     // what they would cost a scene
-};
-
-void Weigh(const Transform& top, Weight& weight) {
-    weight.parts += 1 + top.Owner().Components().size();
-    for (const auto& component : top.Owner().Components()) {
-        component->Spend(weight.spent);
-    }
+std::size_t PartsOf(const Transform& top) {
+    std::size_t parts = 1 + top.Owner().Components().size();
     for (const Transform* child : top.Children()) {
-        Weigh(*child, weight);
+        parts += PartsOf(*child);
     }
-}
-
-/// Play places these again and again, and the scene's budget counts none of what they hold, so
-/// they may hold nothing that it counts. A human is also counted as one place of a tower, of a few
-/// parts at most.
-void RequirePlaceable(Template placed, std::string_view field, std::size_t mostParts) {
-    if (!placed) {
-        return;
-    }
-    Weight weight;
-    Weigh(placed->GetTransform(), weight);
-    if (weight.spent.HasSpent()) {
-        throw ArgumentError(fmt::format(
-            "{} holds something that a scene's budget counts, which play would place again and "
-            "again",
-            field));
-    }
-    if (weight.parts > mostParts) {
-        throw ArgumentError(fmt::format("{} may make at most {} objects and components, not {}",
-                                        field, mostParts, weight.parts));
-    }
+    return parts;
 }
 
 } // namespace
@@ -65,16 +37,33 @@ void PrefabReferences::OnValidate() {
         throw ArgumentError(fmt::format("humans must hold {} entries, one for each side, not {}",
                                         Sides, Count(humans)));
     }
-    constexpr std::size_t AnyParts = std::numeric_limits<std::size_t>::max();
     for (int side = 0; side < Sides; ++side) {
         const HumanInfo& looks = humans[static_cast<std::size_t>(side)];
-        RequirePlaceable(looks.humanEntityPrefab, fmt::format("humans[{}].humanEntityPrefab", side),
-                         MostPartsOfAHuman);
-        RequirePlaceable(looks.deathEffectEntityPrefab,
-                         fmt::format("humans[{}].deathEffectEntityPrefab", side), AnyParts);
+        // Every tower of the side places the one, and every fight the other.
+        RequireGiven(fmt::format("humans[{}].humanEntityPrefab", side), looks.humanEntityPrefab);
+        RequireGiven(fmt::format("humans[{}].deathEffectEntityPrefab", side),
+                     looks.deathEffectEntityPrefab);
+        const Template human = looks.humanEntityPrefab;
+        if (const std::size_t parts = PartsOf(human->GetTransform()); parts > MostPartsOfAHuman) {
+            throw ArgumentError(
+                fmt::format("humans[{}].humanEntityPrefab may make at most {} objects and "
+                            "components, not {}",
+                            side, MostPartsOfAHuman, parts));
+        }
     }
-    RequirePlaceable(bridgeEntityPrefab, "bridgeEntityPrefab", AnyParts);
-    RequirePlaceable(bridgeHitEffectPrefab, "bridgeHitEffectPrefab", AnyParts);
+}
+
+std::optional<std::size_t> PrefabReferences::TimesPlaced(Template placed) const {
+    // Play places the humans, their deaths, the bridges and their bursts again and again.
+    const bool again =
+        placed == bridgeEntityPrefab || placed == bridgeHitEffectPrefab ||
+        std::ranges::any_of(humans, [&](const HumanInfo& looks) {
+            return placed == looks.humanEntityPrefab || placed == looks.deathEffectEntityPrefab;
+        });
+    if (again) {
+        return std::nullopt;
+    }
+    return 1; // the outcome's popup, once the level is decided
 }
 
 } // namespace VemorGame::Mono

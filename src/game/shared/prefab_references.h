@@ -9,7 +9,7 @@ namespace VemorGame::Mono {
 class PrefabReferences final : public Behaviour {
 public:
     /// Objects and components of the template of a human, which a tower places once for each of
-    /// its places: the shipped one makes 6.
+    /// its places: the shipped one makes 6. What the template places in turn is counted apart.
     static constexpr std::size_t MostPartsOfAHuman = 8;
 
     Template levelCompletePopupPrefab;
@@ -23,6 +23,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnValidate() override;
+    std::optional<std::size_t> TimesPlaced(Template placed) const override;
 };
 
 } // namespace VemorGame::Mono

@@ -11,6 +11,8 @@
 #include "lib/extensions/transform_extensions.h"
 #include "tween/tween_comp.h"
 
+#include <algorithm>
+
 namespace VemorGame::Systems {
 namespace {
 
@@ -67,9 +69,10 @@ void MultiplicationSystem::Update() {
             revealedFilter->GetEntity(i).RemoveComponent<RevealComp>();
         }
     }
+    int room = std::max(0, MostHumans - humanFilter->NumberOfEntities());
     for (int i : *enteredMultiplier) {
         CloneEnteredWalkers(enteredMultiplier->GetEntity(i), enteredMultiplier->Get1(i).multiplier,
-                            enteredMultiplier->Get2(i));
+                            enteredMultiplier->Get2(i), room);
     }
 }
 
@@ -80,7 +83,7 @@ void MultiplicationSystem::RevealAGate() {
 }
 
 void MultiplicationSystem::CloneEnteredWalkers(Entity gate, int multiplier,
-                                               const TriggerEnteredEventComp& entered) {
+                                               const TriggerEnteredEventComp& entered, int& room) {
     if (!gate.HasComponent<TweenComp>()) {
         Effects::ScaleFrom(gate, Effects::PunchScale, PunchDuration, Easing::SmoothStop2);
     }
@@ -88,7 +91,9 @@ void MultiplicationSystem::CloneEnteredWalkers(Entity gate, int multiplier,
     for (Ref<Collider> collider : entered.colliders) {
         const Entity walker = WalkerOf(collider);
         if (!walker.IsNull() && walker.AddComponent<MultipliedMarkComp>().Mark(gateHash)) {
-            Clone(walker, multiplier, gateHash);
+            const int copies = std::min(multiplier, room);
+            Clone(walker, copies, gateHash);
+            room -= copies;
         }
     }
 }

@@ -19,6 +19,10 @@ void PopupButtonSerialized::Describe(Fields& fields) {
     fields("popupPrefab", popupPrefab);
 }
 
+std::optional<std::size_t> PopupButtonSerialized::TimesPlaced(Template) const {
+    return 1; // a popup's shade holds the pointer, button and all, until the popup goes
+}
+
 void PopupButtonSerialized::AddComponent(Entity entity, World&) {
     entity.AddComponent<PopupButtonComp>() = {popupPrefab};
 }

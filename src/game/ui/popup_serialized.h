@@ -20,6 +20,7 @@ public:
     Template popupPrefab;
 
     void Describe(Fields& fields) override;
+    std::optional<std::size_t> TimesPlaced(Template placed) const override;
     void AddComponent(Entity entity, World& world) override;
 };
 

@@ -15,8 +15,8 @@ using enum Side;
 
 using TemplatesTest = GameTest;
 
-/// One of a crowd's `animations`. Null renderers count as sub-meshes, though they give nothing to
-/// bake.
+/// One of a crowd's `animations`. Null renderers count as sub-meshes, and are refused only once the
+/// numbers of every animation have passed.
 std::string Animation(std::string_view nSample, int subMeshes = 2) {
     std::vector<std::string_view> renderers(static_cast<std::size_t>(subMeshes), "null");
     return fmt::format(R"({{"nSample": {}, "skinnedMeshRenderer": [{}]}})", nSample,
@@ -96,7 +96,7 @@ TEST_F(TemplatesTest, AListThatTheGameIndexesIsRefusedUnlessItHoldsEveryIndex) {
     }
 }
 
-TEST_F(TemplatesTest, ANumberThatCannotBePlayedIsRefusedWithItsPlace) {
+TEST_F(TemplatesTest, AValueThatCannotBePlayedIsRefusedWithItsPlace) {
     const struct {
         std::string object, problem;
     } cases[]{
@@ -108,6 +108,16 @@ TEST_F(TemplatesTest, ANumberThatCannotBePlayedIsRefusedWithItsPlace) {
          "nHumans must lie between 0 and the 6 places of the tower"},
         {R"("components": [{"type": "Camera", "frame": {"size": [7, 0, 16]}}])",
          "the frame's size must be above 0 on every side"},
+        {R"("components": [{"type": "PrefabReferences", "humans": [{}, {}, {}]}])",
+         "humans[0].humanEntityPrefab must not be null"},
+        {R"("components": [{"type": "AnimationMeshGenerator", "animations": [
+              {"nSample": 1, "animator": "Idle", "skinnedMeshRenderer": ["Idle/Body", "Idle/Body"]},
+              {"nSample": 1, "animator": "Idle", "skinnedMeshRenderer": ["Idle/Body", null]}]}],
+            "children": [{"name": "Idle", "template": "templates/parts/human_model.json"}])",
+         "animations[1].skinnedMeshRenderer[1] must not be null"},
+        {R"("template": "templates/tower_1.json", "components": [{"type": "HumanGeneratorSerialized",
+              "polePrefabs": ["templates/parts/pole_1.json", null]}])",
+         "polePrefabs[1] must not be null"},
     };
 
     for (const auto& [object, problem] : cases) {

@@ -176,6 +176,21 @@ TEST_F(CrossingTest, AGateClonesEachWalkerOncePerCrossing) {
     EXPECT_EQ(Count(Tower(0).humans), 32);
 }
 
+TEST_F(CrossingTest, AGateMakesNoHumansPastTheMostThatALevelMayHold) {
+    constexpr int Most = MultiplicationSystem::MostHumans;
+    constexpr int Crowd = Most / 2 - 5; // of 2520 places each
+    StartBarren({{{Player, {0, -8}, 4, 3},
+                  {Player, {0, 8}, 0, 3},
+                  {Enemy, {-9, 14}, Crowd, 5, 28},
+                  {Enemy, {9, 14}, Crowd, 5, 28}},
+                 {{0, 0}}});
+    ASSERT_EQ(CountOf<HumanComp>(), Most - 6);
+
+    Cross(0, 1); // four walkers, of whose twelve copies six fit
+    EXPECT_EQ(CountOf<HumanComp>(), Most);
+    EXPECT_EQ(Count(Tower(1).humans), 10);
+}
+
 TEST_F(CrossingTest, NoWalkerStepsOverAGateAtTheLongestFrame) {
     StartBarren({{{Player, {0, -8}, 9, 3}, {Player, {0, 8}, 0, 3}, Bystander}, {{0, 0}}});
     DrawBridge(0, 1);

@@ -1,0 +1,104 @@
+#include "engine/scene/placed_templates.h"
+
+#include "engine/core/errors.h"
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+/// Each template that the component's fields give, at the first place that gives it.
+std::vector<std::pair<std::string, Template>> TemplatesOf(Component& component) {
+    std::vector<std::pair<std::string, Template>> given;
+    Fields::Of(component).VisitTemplates([&](const std::string& place, Template placed) {
+        if (placed &&
+            std::ranges::count(given, placed, &std::pair<std::string, Template>::second) == 0) {
+            given.emplace_back(place, placed);
+        }
+    });
+    return given;
+}
+
+} // namespace
+
+void PlacedTemplates::Spend(Component& placer, SceneBudget& budget) {
+    for (const auto& [place, placed] : TemplatesOf(placer)) {
+        const std::optional<std::size_t> times = placer.TimesPlaced(placed);
+        if (times == 0u) {
+            continue;
+        }
+        route.push_back(place);
+        if (std::ranges::count(open, placed.Get()) > 0) {
+            std::set<const Object*> seen;
+            if (Counts(*placed, seen)) {
+                throw ArgumentError(fmt::format(
+                    "{} places a template that places it in turn, and holds something that a "
+                    "scene's budget counts",
+                    Route()));
+            }
+        } else if (const SceneBudget& weight = WeightOf(*placed); times) {
+            budget.Spend(weight, *times);
+        } else if (weight.HasSpent()) {
+            throw ArgumentError(fmt::format("{} holds something that a scene's budget counts, "
+                                            "which play would place again and again",
+                                            Route()));
+        }
+        route.pop_back();
+    }
+}
+
+const SceneBudget& PlacedTemplates::WeightOf(const Object& placed) {
+    if (const auto found = weights.find(&placed); found != weights.end()) {
+        return found->second;
+    }
+    open.push_back(&placed);
+    SceneBudget weight;
+    Weigh(placed, weight);
+    open.pop_back();
+    return weights.emplace(&placed, std::move(weight)).first->second;
+}
+
+void PlacedTemplates::Weigh(const Object& object, SceneBudget& weight) {
+    for (const auto& component : object.Components()) {
+        component->Spend(weight);
+        Spend(*component, weight);
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        Weigh(child->Owner(), weight);
+    }
+}
+
+bool PlacedTemplates::Counts(const Object& placed, std::set<const Object*>& seen) {
+    if (!seen.insert(&placed).second) {
+        return false;
+    }
+    for (const auto& component : placed.Components()) {
+        SceneBudget spent;
+        component->Spend(spent);
+        if (spent.HasSpent()) {
+            return true;
+        }
+        for (const auto& [place, next] : TemplatesOf(*component)) {
+            if (component->TimesPlaced(next) != 0u && Counts(*next, seen)) {
+                return true;
+            }
+        }
+    }
+    return std::ranges::any_of(placed.GetTransform().Children(), [&](const Transform* child) {
+        return Counts(child->Owner(), seen);
+    });
+}
+
+std::string PlacedTemplates::Route() const {
+    return fmt::format("{}", fmt::join(route, "'s "));
+}
+
+} // namespace Engine

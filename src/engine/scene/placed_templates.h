@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/scene_budget.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class Object;
+
+/// Charges a scene's budget with what its components will place: each template that their fields
+/// give, as often as they say, and in turn what the components of that template place. Each
+/// template is weighed once for the whole load.
+class PlacedTemplates {
+public:
+    /// Throws ArgumentError where the budget is passed, or where a template placed without bound,
+    /// or one that places itself by some route, makes anything that the budget counts.
+    void Spend(Component& placer, SceneBudget& budget);
+
+private:
+    /// What one placement of `placed` makes, with all that it places in turn.
+    const SceneBudget& WeightOf(const Object& placed);
+    void Weigh(const Object& object, SceneBudget& weight);
+    /// Whether `placed`, or anything that it places by any route, makes what the budget counts.
+    static bool Counts(const Object& placed, std::set<const Object*>& seen);
+    /// The places of the fields that led to the template being weighed, as "a's b".
+    std::string Route() const;
+
+    std::map<const Object*, SceneBudget> weights;
+    std::vector<const Object*> open; // being weighed, outermost first
+    std::vector<std::string> route;  // the fields that placed them, outermost first
+};
+
+} // namespace Engine
