@@ -51,6 +51,11 @@ void PrefabReferences::OnValidate() {
                             side, MostPartsOfAHuman, parts));
         }
     }
+    // Every drag places a bridge and its burst, and every outcome its popup.
+    RequireGiven("bridgeEntityPrefab", bridgeEntityPrefab);
+    RequireGiven("bridgeHitEffectPrefab", bridgeHitEffectPrefab);
+    RequireGiven("levelCompletePopupPrefab", levelCompletePopupPrefab);
+    RequireGiven("levelFailedPopupPrefab", levelFailedPopupPrefab);
 }
 
 std::optional<std::size_t> PrefabReferences::TimesPlaced(Template placed) const {

@@ -118,6 +118,9 @@ TEST_F(TemplatesTest, AValueThatCannotBePlayedIsRefusedWithItsPlace) {
         {R"("template": "templates/tower_1.json", "components": [{"type": "HumanGeneratorSerialized",
               "polePrefabs": ["templates/parts/pole_1.json", null]}])",
          "polePrefabs[1] must not be null"},
+        {R"("template": "templates/level.json", "components": [{"type": "PrefabReferences",
+              "bridgeEntityPrefab": null}])",
+         "bridgeEntityPrefab must not be null"},
     };
 
     for (const auto& [object, problem] : cases) {
