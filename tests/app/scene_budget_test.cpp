@@ -96,6 +96,11 @@ constexpr std::string_view PoleTower = R"({"template": "templates/tower_1.json",
     "type": "HumanGeneratorSerialized", "maxHeight": 50,
     "polePrefabs": ["extra/pole.json"]}]})";
 
+/// A tower of 50 segments, each a pole of over a thousand plain objects.
+constexpr std::string_view CrowdedPoleTower = R"({"template": "templates/tower_1.json",
+    "components": [{"type": "HumanGeneratorSerialized", "maxHeight": 50,
+    "polePrefabs": ["extra/crowded_pole.json"]}]})";
+
 /// Its gizmo has 1441 lines.
 constexpr std::string_view Swing = R"({"components": [{"type": "PeriodicRotationSerialized",
     "deltaRotation": [0, 3600, 0]}]})";
@@ -196,11 +201,26 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
                                      "effectView": "extra/ring_a.json"}]})",
          "ring.json: objects[0].components[0]: effectView's effectView's effectView places a "
          "template that places it in turn, and holds something that a scene's budget counts"},
+        {"crowded", Times(2, CrowdedPoleTower),
+         "crowded.json: objects[1].components[0]: a scene may hold 100000 objects and components "
+         "placed by play in all, and this brings it to 111324"},
+        {"burst",
+         Level(R"({"type": "PrefabReferences", "bridgeHitEffectPrefab": "extra/heavy.json"})", ""),
+         "burst.json: objects[0].components[0]: bridgeHitEffectPrefab may make at most 200 objects "
+         "and components, as play places it again and again, not 334"},
         {"standing", Level("", Crowd(standingAlone, 1)),
          "standing.json: objects[0].children[0].components[0]: animations must hold 2 to 10 "
          "entries, standing and running first, not 1"},
     };
 
+    WriteAsset("extra/tens.json", fmt::format(R"({{"children": [{}]}})", Times(10, "{}")));
+    WriteAsset("extra/hundreds.json", fmt::format(R"({{"children": [{}]}})",
+                                                  Times(10, R"({"template": "extra/tens.json"})")));
+    WriteAsset("extra/heavy.json", fmt::format(R"({{"children": [{}]}})",
+                                               Times(3, R"({"template": "extra/hundreds.json"})")));
+    WriteAsset("extra/crowded_pole.json",
+               fmt::format(R"({{"template": "templates/parts/pole_1.json", "children": [{}]}})",
+                           Times(10, R"({"template": "extra/hundreds.json"})")));
     WriteAsset("extra/human.json", HumanWithExtras(2));
     WriteAsset("extra/bridge.json", R"({"template": "templates/bridge.json", "children": [
                                         {"components": [{"type": "WorldText", "text": "W"}]}]})");
@@ -235,13 +255,20 @@ TEST_F(SceneBudgetTest, TheLargestSceneThatTheBudgetAllowsRunsInUnderOneGibibyte
     constexpr long MostKiB = 1L << 20;
     // The level's crowd bakes 1,994,700 vertices in 218 frames, and its texts hold 5 characters.
     const int samples[10]{218, 218, 218, 218, 218, 218, 218, 218, 218, 218};
+    constexpr std::string_view Cube =
+        R"({"components": [{"type": "MeshRenderer", "mesh": "models/cube.gltf#Cube"}]})";
     WriteAsset("extra/human.json", HumanWithExtras(1)); // as heavy as a human may be
+    // Its 50 segments place 98,350 objects and components, most of them cubes, and its flag 5 more.
+    WriteAsset("extra/cubes_pole.json",
+               fmt::format(R"({{"template": "templates/parts/pole_1.json", "children": [{}]}})",
+                           Times(980, Cube)));
     const std::string objects = fmt::format(
-        "{}, {}, {}, {}, {}, {}, {}", Level(Looks("extra/human.json"), Crowd(samples, 5)),
+        "{}, {}, {}, {}, {}, {}, {}, {}", Level(Looks("extra/human.json"), Crowd(samples, 5)),
         Times(4, Grid(1000)), Tower(12, 95'832), Times(99, Text(1000)), Times(50, Spline),
-        Times(68, Swing),
-        Times(24'000,
-              R"({"components": [{"type": "MeshRenderer", "mesh": "models/cube.gltf#Cube"}]})"));
+        Times(68, Swing), Times(23'000, Cube),
+        R"({"template": "templates/tower_1.json", "position": [40, 0, 40], "components": [{
+            "type": "HumanGeneratorSerialized", "maxHeight": 50,
+            "polePrefabs": ["extra/cubes_pole.json"]}]})");
 
     // Past the last sample baked, with every human and gizmo drawn at the end.
     const Outcome outcome = Run("largest", objects, "--frames 250 --gizmos --screenshot shot.png");

@@ -46,10 +46,15 @@ void PlacedTemplates::Spend(Component& placer, SceneBudget& budget) {
             }
         } else if (const SceneBudget& weight = WeightOf(*placed); times) {
             budget.Spend(weight, *times);
-        } else if (weight.HasSpent()) {
+        } else if (weight.HasSpent(&PlacedParts)) {
             throw ArgumentError(fmt::format("{} holds something that a scene's budget counts, "
                                             "which play would place again and again",
                                             Route()));
+        } else if (const std::size_t parts = weight.Spent(PlacedParts);
+                   parts > MostPartsPlacedAgain) {
+            throw ArgumentError(fmt::format("{} may make at most {} objects and components, as "
+                                            "play places it again and again, not {}",
+                                            Route(), MostPartsPlacedAgain, parts));
         }
         route.pop_back();
     }
@@ -67,6 +72,7 @@ const SceneBudget& PlacedTemplates::WeightOf(const Object& placed) {
 }
 
 void PlacedTemplates::Weigh(const Object& object, SceneBudget& weight) {
+    weight.Spend(PlacedParts, 1 + object.Components().size());
     for (const auto& component : object.Components()) {
         component->Spend(weight);
         Spend(*component, weight);

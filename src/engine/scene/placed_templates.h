@@ -12,6 +12,14 @@ namespace Engine {
 class Component;
 class Object;
 
+/// The objects and components that play places from templates that fields give, each counted as
+/// often as it is placed: about 240 bytes each when plain. Those of the scene's own files count
+/// against the load's own most.
+inline constexpr SceneCost PlacedParts{"objects and components placed by play", 100'000};
+/// Of a template that play places again and again, with all that it places in turn. The shipped
+/// ones make at most a few dozen.
+inline constexpr std::size_t MostPartsPlacedAgain = 200;
+
 /// Charges a scene's budget with what its components will place: each template that their fields
 /// give, as often as they say, and in turn what the components of that template place. Each
 /// template is weighed once for the whole load.

@@ -31,8 +31,14 @@ void SceneBudget::Spend(const SceneBudget& weight, std::size_t times) {
     }
 }
 
-bool SceneBudget::HasSpent() const {
-    return std::ranges::any_of(spent, [](const auto& kind) { return kind.second > 0; });
+std::size_t SceneBudget::Spent(const SceneCost& kind) const {
+    const auto found = spent.find(&kind);
+    return found != spent.end() ? found->second : 0;
+}
+
+bool SceneBudget::HasSpent(const SceneCost* except) const {
+    return std::ranges::any_of(
+        spent, [except](const auto& kind) { return kind.first != except && kind.second > 0; });
 }
 
 } // namespace Engine

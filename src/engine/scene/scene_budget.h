@@ -23,7 +23,9 @@ public:
     /// All that `weight` spent, `times` over, as for a template placed that often.
     void Spend(const SceneBudget& weight, std::size_t times);
 
-    bool HasSpent() const;
+    std::size_t Spent(const SceneCost& kind) const;
+    /// Whether anything was spent, leaving `except` out when it is given.
+    bool HasSpent(const SceneCost* except = nullptr) const;
 
 private:
     std::map<const SceneCost*, std::size_t> spent;
