@@ -176,6 +176,20 @@ protected:
 
     static void InAnotherCopy(const std::function<void()>& copy) { InCopiesAtOnce({copy}); }
 
+    /// In a copy that runs as the ordinary user, which a player's account stands for.
+    static constexpr uid_t Player = 65534;
+    static void BecomeThePlayer() {
+        ASSERT_EQ(setresgid(Player, Player, Player), 0);
+        ASSERT_EQ(setresuid(Player, Player, Player), 0);
+    }
+
+    void ExpectThePlayersFile() const {
+        struct stat status {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, Player);
+        EXPECT_EQ(status.st_gid, Player);
+    }
+
     Testing::LogCapture log;
     Testing::TempFolder folder;
     const fs::path file = folder.Path() / "vemor.data";
@@ -818,8 +832,8 @@ TEST_F(SaveStore, ACopyOfAnotherUserTakesTheSameLock) {
     AwaitADraft();
     InAnotherCopy([&] {
         if (isRoot) {
-            ASSERT_EQ(setresgid(65534, 65534, 65534), 0);
-            ASSERT_EQ(setresuid(65534, 65534, 65534), 0);
+            BecomeThePlayer();
+            ASSERT_FALSE(HasFatalFailure());
         }
         SetInt("won", 1);
         ASSERT_TRUE(Save());
@@ -849,18 +863,15 @@ TEST_F(SaveStore, AReplacedFileKeepsItsOwnerAndGroup) {
         GTEST_SKIP() << "only root may give a file to another user";
     }
     ASSERT_TRUE(SaveLevel(1));
-    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown(file.c_str(), Player, Player), 0);
     ASSERT_TRUE(SaveLevel(2));
-    struct stat status {};
-    ASSERT_EQ(stat(file.c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, 65534U);
-    EXPECT_EQ(status.st_gid, 65534U);
+    ExpectThePlayersFile();
 
     // So the user's own copy can still replace it.
     fs::permissions(folder.Path(), fs::perms(0777));
     InAnotherCopy([] {
-        ASSERT_EQ(setresgid(65534, 65534, 65534), 0);
-        ASSERT_EQ(setresuid(65534, 65534, 65534), 0);
+        BecomeThePlayer();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(GetInt("level", 0), 2);
         ASSERT_TRUE(SaveLevel(3));
     });
@@ -871,19 +882,16 @@ TEST_F(SaveStore, AFirstSaveInAnotherUsersFolderIsThatUsers) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "only root may give a file to another user";
     }
-    ASSERT_EQ(chown(folder.Path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown(folder.Path().c_str(), Player, Player), 0);
     const mode_t umaskBefore = umask(077); // as a root shell may have
     const bool saved = SaveLevel(1);
     umask(umaskBefore);
     ASSERT_TRUE(saved);
-    struct stat status {};
-    ASSERT_EQ(stat(file.c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, 65534U);
-    EXPECT_EQ(status.st_gid, 65534U);
+    ExpectThePlayersFile();
 
     InAnotherCopy([] {
-        ASSERT_EQ(setresgid(65534, 65534, 65534), 0);
-        ASSERT_EQ(setresuid(65534, 65534, 65534), 0);
+        BecomeThePlayer();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(GetInt("level", 0), 1);
         ASSERT_TRUE(SaveLevel(2));
     });
