@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <map>
 #include <set>
 #include <sstream>
 
@@ -37,39 +36,50 @@ protected:
     LevelListTest() : GameTest(LevelAssetFolder()) {}
 };
 
-TEST_F(LevelListTest, NamesEveryLevelFileOnceAndEachNumberedOneAtItsPlace) {
+TEST_F(LevelListTest, NamesEveryLevelFile) {
     const auto list = Game::CustomSceneManager::LoadLevelList();
     ASSERT_FALSE(list.levels.empty());
-    std::map<std::string, int> places; // of each listed scene, from 1
-    for (const SceneReference& level : list.levels) {
-        const int place = Count(places) + 1;
-        EXPECT_TRUE(places.emplace(level.ScenePath(), place).second)
-            << level.ScenePath() << " is listed twice";
-    }
-    std::set<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(tempAssets.Path() / LevelFolder)) {
-        files.insert(fmt::format("{}/{}", LevelFolder, entry.path().filename().string()));
-    }
-    for (const auto& [path, place] : places) {
-        EXPECT_TRUE(files.contains(path))
-            << path << ", at place " << place << ", is no file of " << LevelFolder;
-    }
-    for (const std::string& path : files) {
-        const auto listed = places.find(path);
-        if (listed == places.end()) {
-            ADD_FAILURE() << path << " is not in the list";
-        } else if (const int named = PlaceNamed(path); named != 0) {
-            EXPECT_EQ(listed->second, named) << path << " stands at another place";
-        }
+        const std::string path =
+            fmt::format("{}/{}", LevelFolder, entry.path().filename().string());
+        EXPECT_TRUE(std::ranges::any_of(
+            list.levels, [&](const SceneReference& level) { return level.ScenePath() == path; }))
+            << path << " is not in the list";
     }
 }
 
-/// A copy of the shipped assets whose list has two levels more: one that plays as the last
-/// shipped level does, and one with a tower far off the screen.
+// One for each level, named as its other tests are, so that the tests of one level check its
+// place in the list too.
+class LevelListEntryTest : public LevelListTest, public testing::WithParamInterface<ListedLevel> {};
+
+TEST_P(LevelListEntryTest, IsALevelFileListedOnceAtThePlaceThatItsNameGives) {
+    const std::string& path = GetParam().scenePath;
+    const int place = GetParam().levelNo + 1;
+    EXPECT_TRUE(path.starts_with(fmt::format("{}/", LevelFolder)) &&
+                std::filesystem::is_regular_file(tempAssets.Path() / path))
+        << path << ", at place " << place << " of the list, is no file of " << LevelFolder;
+    const auto list = Game::CustomSceneManager::LoadLevelList();
+    const auto times = std::ranges::count_if(
+        list.levels, [&](const SceneReference& level) { return level.ScenePath() == path; });
+    EXPECT_EQ(times, 1) << path << " is listed " << times << " times";
+    if (const int named = PlaceNamed(path); named != 0) {
+        EXPECT_EQ(place, named) << path << " stands at place " << place
+                                << " of the list, where its name says " << named;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, LevelListEntryTest, testing::ValuesIn(DesignedLevels()),
+                         LevelTestName);
+
+/// A copy of the shipped assets whose list has four levels more: one that plays as the last
+/// shipped level does, one with a tower far off the screen, one that no player can win, and one
+/// whose name gives another place in the list.
 class LevelAddedToTheListTest : public GameTest {
 protected:
     static constexpr std::string_view FairLevel = "trial";
     static constexpr std::string_view FaultyLevel = "adrift";
+    static constexpr std::string_view HopelessLevel = "hopeless";
+    static constexpr std::string_view MisplacedLevel = "99";
 
     LevelAddedToTheListTest() {
         std::vector<std::string> paths;
@@ -77,6 +87,7 @@ protected:
             paths.push_back(level.ScenePath());
         }
         lastShipped = std::filesystem::path(paths.back()).stem().string();
+        shipped = Count(paths);
         paths.push_back(LevelPath(FairLevel));
         tempAssets.Write(paths.back(), tempAssets.Read(paths[paths.size() - 2]));
         paths.push_back(LevelPath(FaultyLevel));
@@ -90,6 +101,18 @@ protected:
               {"type": "HumanGeneratorSerialized", "side": "Enemy", "nHumans": 10}]},
             {"template": "templates/tower_1.json", "position": [30, 0, 0], "components": [
               {"type": "HumanGeneratorSerialized", "side": "Natural", "nHumans": 3}]}]})");
+        paths.push_back(LevelPath(HopelessLevel));
+        tempAssets.Write(paths.back(), R"({"objects": [
+            {"template": "templates/level.json",
+             "components": [{"type": "LevelSettingsMono", "levelSettings": {"aiDecisionDuration": 1}}],
+             "children": [{"name": "Camera", "components": [{"type": "Camera",
+               "frame": {"center": [0, 2, 0], "size": [8, 4, 20]}}]}]},
+            {"template": "templates/tower_1.json", "position": [0, 0, -8], "components": [
+              {"type": "HumanGeneratorSerialized", "side": "Player", "nHumans": 0}]},
+            {"template": "templates/tower_5.json", "position": [0, 0, 8], "components": [
+              {"type": "HumanGeneratorSerialized", "side": "Enemy", "nHumans": 92}]}]})");
+        paths.push_back(LevelPath(MisplacedLevel));
+        tempAssets.Write(paths.back(), tempAssets.Read(paths[paths.size() - 5]));
         WriteLevelList(paths);
     }
 
@@ -142,6 +165,7 @@ protected:
 
     Testing::TempFolder runs;
     std::string lastShipped;
+    int shipped = 0; // levels of the shipped list
 };
 
 TEST_F(LevelAddedToTheListTest, HasEveryTestOfAShippedLevelUnderItsOwnName) {
@@ -157,13 +181,19 @@ TEST_F(LevelAddedToTheListTest, HasEveryTestOfAShippedLevelUnderItsOwnName) {
 }
 
 TEST_F(LevelAddedToTheListTest, FailsWhenFaultyAndSaysWhy) {
-    const Outcome run =
-        RunTests(fmt::format("--gtest_filter='Listed/LevelLayoutTest.*_{}'", FaultyLevel));
+    const Outcome run = RunTests(
+        fmt::format("--gtest_filter='Listed/LevelLayoutTest.*_{}:Listed/LevelPlayTest.*_{}_*:*_{}'",
+                    FaultyLevel, HopelessLevel, MisplacedLevel));
     EXPECT_NE(run.exitCode, EXIT_SUCCESS);
     EXPECT_THAT(run.output, HasSubstr("it reaches off the screen"));
     EXPECT_THAT(run.output, HasSubstr("at 30, 0 in 540x960"));
     EXPECT_THAT(run.output, HasSubstr("there is no route"));
-    EXPECT_THAT(run.output, HasSubstr("from tower 0 to 2"));
+    EXPECT_THAT(run.output, HasSubstr("from the tower at 0, -8 to the tower at 30, 0"));
+    EXPECT_THAT(run.output, HasSubstr("it is lost after"));
+    EXPECT_THAT(run.output, HasSubstr("the tower at 0, -8 is Enemy's"));
+    EXPECT_THAT(run.output, HasSubstr(fmt::format("{} stands at place {} of the list, where its "
+                                                  "name says 99",
+                                                  LevelPath(MisplacedLevel), shipped + 4)));
 }
 
 } // namespace

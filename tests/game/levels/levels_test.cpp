@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/components/bridge_comps.h"
@@ -21,7 +22,7 @@
 #include "lib/save/data_manager.h"
 #include "support/math_matchers.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,28 @@ std::string LevelAndWindowName(const testing::TestParamInfo<std::tuple<ListedLev
     return fmt::format("{}_{}x{}", NameOf(level), window.x, window.y);
 }
 
+std::string_view SideName(Side side) {
+    const auto names = NamesOf(side);
+    return std::ranges::find(names, side, &EnumName<Side>::value)->name;
+}
+
+/// As a failure names a tower: "the tower at 3.5, 9", by its place on the ground.
+std::string TowerAt(const HumanGeneratorComp& tower) {
+    return fmt::format("the tower at {}, {}", tower.pos.x, tower.pos.z);
+}
+
+/// Who holds each tower, as "the tower at 0, -1 is Natural's, with 92 humans", in the order of the
+/// level's file.
+std::string Holders() {
+    std::vector<std::string> holders;
+    for (Entity entity : EntitiesWith<HumanGeneratorComp>()) {
+        const HumanGeneratorComp& tower = entity.GetComponent<HumanGeneratorComp>();
+        holders.push_back(fmt::format("{} is {}'s, with {} humans", TowerAt(tower),
+                                      SideName(tower.type), Count(tower.humans)));
+    }
+    return fmt::format("{}", fmt::join(holders, "; "));
+}
+
 using LevelPlayTest = ListedLevelOnScreenTest;
 
 TEST_P(LevelPlayTest, ASensiblePlayerWins) {
@@ -90,7 +113,9 @@ TEST_P(LevelPlayTest, ASensiblePlayerWins) {
         runtime.RunFrame(Delta);
     }
     RecordProperty("seconds", static_cast<int>(seconds));
-    EXPECT_TRUE(state.levelCompleted) << "after " << seconds << " s";
+    EXPECT_TRUE(state.levelCompleted)
+        << fmt::format("it is {} after {:.1f} s, when {}",
+                       state.levelFailed ? "lost" : "neither won nor lost", seconds, Holders());
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, LevelPlayTest,
@@ -230,7 +255,7 @@ TEST_P(LevelLayoutTest, TheEnemyHasAClearRouteBetweenAnyTwoTowers) {
             if (from == to) {
                 continue;
             }
-            SCOPED_TRACE(fmt::format("from tower {} to {}", from, to));
+            SCOPED_TRACE(fmt::format("from {} to {}", TowerAt(Tower(from)), TowerAt(Tower(to))));
             const std::vector<Vec3> route = AiSystem::GetPath(towers[from], towers[to]);
             ASSERT_GE(Count(route), BridgePath::MinPoints) << "there is no route";
             for (int other = 0; other < towerCount; ++other) {
@@ -240,7 +265,7 @@ TEST_P(LevelLayoutTest, TheEnemyHasAClearRouteBetweenAnyTwoTowers) {
                                                     return glm::distance(point, tower.pos) >
                                                            tower.radius;
                                                 }))
-                    << "it crosses tower " << other;
+                    << "it crosses " << TowerAt(tower);
             }
         }
     }
