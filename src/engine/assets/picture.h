@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// The pixels of a picture file, decoded once and shared by every sprite cut from it.
+/// Pixels, decoded from a file or read back from the screen. The sprites of one file share one.
 struct Picture {
     static constexpr int BytesPerPixel = 4;
 
