@@ -175,10 +175,11 @@ void Program::OpenWindow() {
 }
 
 /// The display may lack room for the size asked for, and an input file is measured in that size.
+/// Without one, a smaller window is no fault.
 void Program::WarnIfSmallerThanAsked() const {
     const Vec2 given = window->Size();
     const Vec2 asked = options.size;
-    if (given.x < asked.x || given.y < asked.y) {
+    if (!options.inputFile.empty() && (given.x < asked.x || given.y < asked.y)) {
         Log::Warning(fmt::format("the window is only {}x{}, not the {}x{} asked for, so an --input "
                                  "file measured in {}x{} pixels points elsewhere",
                                  given.x, given.y, asked.x, asked.y, asked.x, asked.y));

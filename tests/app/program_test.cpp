@@ -83,6 +83,7 @@ protected:
         constexpr int NoServer = 125;
         folder.Write("small_display.sh",
                      fmt::format(R"(: >log.txt
+: >display.txt
 Xvfb -displayfd 3 -screen 0 480x360x24 -nolisten tcp 3>display.txt 2>/dev/null &
 server=$!
 while [ ! -s display.txt ] && kill -0 $server 2>/dev/null; do sleep 0.05; done
@@ -297,16 +298,22 @@ TEST_F(ProgramTest, DoesNotRunUnseenWithoutADisplay) {
     ExpectRefusal("--frames 1", "--headless --frames 300 --screenshot shot.png");
 }
 
-TEST_F(ProgramTest, WarnsWhenTheDisplayHasNoRoomForTheSizeAskedFor) {
-    const std::optional<Outcome> outcome = RunOnSmallDisplay("--frames 2 --size 540x960");
-    if (!outcome || outcome->log.find("there is no display") != std::string::npos) {
+TEST_F(ProgramTest, WarnsWhenTheDisplayHasNoRoomForTheSizeThatAnInputFileIsMeasuredIn) {
+    folder.Write("input.txt", "");
+    const std::optional<Outcome> scripted =
+        RunOnSmallDisplay("--frames 2 --size 540x960 --input input.txt");
+    if (!scripted || scripted->log.find("there is no display") != std::string::npos) {
         GTEST_SKIP() << "Xvfb gave no display that the program could open a window on";
     }
+    const std::optional<Outcome> unscripted = RunOnSmallDisplay("--frames 2 --size 540x960");
+    ASSERT_TRUE(unscripted);
 
-    EXPECT_EQ(outcome->exitCode, EXIT_SUCCESS) << outcome->log;
-    EXPECT_THAT(outcome->log,
+    EXPECT_EQ(scripted->exitCode, EXIT_SUCCESS) << scripted->log;
+    EXPECT_THAT(scripted->log,
                 AllOf(HasSubstr("warning: the window is only "),
                       HasSubstr(", not the 540x960 asked for, so an --input file measured in")));
+    EXPECT_EQ(unscripted->exitCode, EXIT_SUCCESS) << unscripted->log;
+    EXPECT_EQ(unscripted->log, "");
 }
 
 TEST_F(ProgramTest, ACountedRunFailsIfAnErrorWasLogged) {

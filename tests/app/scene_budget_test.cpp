@@ -81,10 +81,16 @@ std::string Tower(int layers, int humans) {
                        layers, humans);
 }
 
-std::string Text(int characters) {
-    return fmt::format(R"({{"position": [0, 1, 0], "components": [{{"type": "WorldText",
+/// A text of `characters` times `letter`, which is one character of one to four bytes.
+std::string Text(int characters, std::string_view letter = "W",
+                 std::string_view type = "WorldText") {
+    std::string text;
+    for (int i = 0; i < characters; ++i) {
+        text += letter;
+    }
+    return fmt::format(R"({{"position": [0, 1, 0], "components": [{{"type": "{}",
         "text": "{}"}}]}})",
-                       std::string(static_cast<std::size_t>(characters), 'W'));
+                       type, text);
 }
 
 /// A straight spline of 990 units, which takes 19,800 samples.
@@ -175,6 +181,14 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
         {"text", Text(1001),
          "text.json: objects[0].components[0].text: a text may hold at most 1000 characters, not "
          "1001"},
+        {"wide_texts",
+         fmt::format("{}, {}", Times(50, Text(1000, "\u00e9")),
+                     Times(51, Text(1000, "\U0001f600", "UiText"))),
+         "wide_texts.json: objects[100].components[0]: a scene may hold 100000 characters of text "
+         "in all, and this brings it to 101000"},
+        {"wide_text", Text(1001, "\u20ac", "UiText"),
+         "wide_text.json: objects[0].components[0].text: a text may hold at most 1000 characters, "
+         "not 1001"},
         {"line",
          fmt::format(R"({{"components": [{{"type": "LineRenderer", "points": [{}]}}]}})",
                      Times(1001, "[0, 0, 0]")),

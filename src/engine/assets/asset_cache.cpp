@@ -42,7 +42,7 @@ std::shared_ptr<const void> AssetCache::Load(const std::type_info& type, std::st
 std::shared_ptr<const void> AssetCache::LoadFile(const std::type_info& type,
                                                  const std::string& path) {
     if (type == typeid(Sprite) && !path.ends_with(".json")) {
-        return Share(DecodeSprite(files.Read(path), Escaped(path)));
+        return Share(Sprite{LoadPicture(path)});
     }
     const JsonFile file = ReadJson(path);
     return ReadInPlace(type, JsonSource(file, assetLinks));
@@ -54,7 +54,8 @@ std::shared_ptr<const void> AssetCache::ReadInPlace(const std::type_info& type,
         return Share(source.As<Material>());
     }
     if (type == typeid(Sprite)) {
-        return Share(ReadSprite(source, files));
+        return Share(
+            ReadSprite(source, [this](const std::string& path) { return LoadPicture(path); }));
     }
     if (type == typeid(AnimationClip)) {
         return Share(ReadClip(source));
@@ -65,6 +66,13 @@ std::shared_ptr<const void> AssetCache::ReadInPlace(const std::type_info& type,
         return Share(std::move(states));
     }
     source.Fail(fmt::format("a {} cannot be written in JSON", TypeName(type)));
+}
+
+Asset<Picture> AssetCache::LoadPicture(std::string_view path) {
+    const std::string normal = AssetFiles::Normalize(path);
+    return std::static_pointer_cast<const Picture>(
+        Remembered(assets, {typeid(Picture), normal},
+                   [&] { return Share(DecodePicture(files.Read(normal), Escaped(normal))); }));
 }
 
 std::shared_ptr<const void> AssetCache::FindPart(const std::type_info& type,

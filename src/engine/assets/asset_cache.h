@@ -5,6 +5,8 @@
 #include "engine/assets/asset_files.h"
 #include "engine/assets/json_source.h"
 #include "engine/assets/model.h"
+#include "engine/assets/picture.h"
+#include "engine/scene/asset.h"
 
 namespace Engine {
 
@@ -32,6 +34,8 @@ public:
 
 private:
     std::shared_ptr<const void> LoadFile(const std::type_info& type, const std::string& path);
+    /// Decoded once for every sprite, material and record that names the file.
+    Asset<Picture> LoadPicture(std::string_view path);
     std::shared_ptr<const void> FindPart(const std::type_info& type, std::string_view modelPath,
                                          std::string_view name);
     const Model& LoadModel(const std::string& path);

@@ -187,9 +187,9 @@ private:
     Asset<Sprite> ReadImage(int index) {
         Asset<Sprite>& image = images[index];
         if (!image) {
-            image = std::make_shared<const Sprite>(
-                DecodeSprite(document.ImageBytes(index), document.Place()));
-            document.Spend(image->pixels.size());
+            image = std::make_shared<const Sprite>(Sprite{std::make_shared<const Picture>(
+                DecodePicture(document.ImageBytes(index), document.Place()))});
+            document.Spend(image->picture->pixels.size());
         }
         return image;
     }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "engine/assets/picture.h"
+#include "engine/scene/asset.h"
 
 namespace Engine {
 
-/// A picture for the UI or for a material.
+/// A picture for the UI or for a material, and how it stretches.
 struct Sprite {
-    static constexpr int BytesPerPixel = 4;
-
     /// The rim, in pixels, that keeps its size when the sprite is stretched in nine slices.
     struct Border {
         float left = 0.0f;
@@ -19,9 +17,7 @@ struct Sprite {
         bool operator==(const Border&) const = default;
     };
 
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels; // sRGB red, green, blue and straight alpha; top row first
+    Asset<Picture> picture; // not null; shared with the other sprites of its file
     Border border;
 
     bool IsSliced() const { return border != Border{}; }

@@ -21,8 +21,8 @@ void Clear(Color background) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void FlipRows(Sprite& picture) {
-    const int rowBytes = picture.width * Sprite::BytesPerPixel;
+void FlipRows(Picture& picture) {
+    const int rowBytes = picture.width * Picture::BytesPerPixel;
     const auto row = [&](int index) { return picture.pixels.begin() + index * rowBytes; };
     for (int y = 0; y < picture.height / 2; ++y) {
         std::swap_ranges(row(y), row(y + 1), row(picture.height - 1 - y));
@@ -70,22 +70,22 @@ GlRenderer::Statistics GlRenderer::GetStatistics() const {
     return passes->painter.GetStatistics();
 }
 
-Sprite GlRenderer::ReadPixels() const {
+Picture GlRenderer::ReadPixels() const {
     const glm::ivec2 size = Screen::Current().Size();
-    Sprite picture{size.x, size.y};
-    picture.pixels.resize(static_cast<std::size_t>(size.x * size.y) * Sprite::BytesPerPixel);
+    Picture picture{size.x, size.y};
+    picture.pixels.resize(static_cast<std::size_t>(size.x * size.y) * Picture::BytesPerPixel);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     FlipRows(picture);
     return picture;
 }
 
 std::string GlRenderer::EncodePng() const {
-    const Sprite picture = ReadPixels();
+    const Picture picture = ReadPixels();
     std::string png;
     const auto append = [](void* out, void* bytes, int count) {
         static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), count);
     };
-    if (!stbi_write_png_to_func(append, &png, picture.width, picture.height, Sprite::BytesPerPixel,
+    if (!stbi_write_png_to_func(append, &png, picture.width, picture.height, Picture::BytesPerPixel,
                                 picture.pixels.data(), 0)) {
         throw DeviceError("cannot encode the picture as PNG");
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/sprite.h"
+#include "engine/assets/picture.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +14,7 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
-        int residentAssets = 0; // meshes and sprites that have a copy on the graphics card
+        int residentAssets = 0; // meshes and pictures that have a copy on the graphics card
     };
 
     /// Throws DeviceError if the driver refuses a shader.
@@ -28,7 +28,7 @@ public:
     Statistics GetStatistics() const;
 
     // These read what Draw drew, and so must come before the window presents it.
-    Sprite ReadPixels() const;
+    Picture ReadPixels() const;
     /// The bytes of a PNG file. Throws DeviceError if the picture cannot be encoded.
     std::string EncodePng() const;
 

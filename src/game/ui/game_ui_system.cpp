@@ -59,6 +59,17 @@ bool ChosenSetting(const ToggleChangedComp& changed, bool (*setting)()) {
     return changed.showsSetting ? setting() : changed.enabled;
 }
 
+/// Moves again the knob of a toggle at rest that does not show what is stored, as the game's own
+/// flip, whose arrival stores the setting as it stands then. A toggle that moves again already
+/// carries the player's newer choice.
+void ShowStored(Entity entity, bool stored) {
+    ToggleComp& toggle = entity.GetComponent<ToggleComp>();
+    if (toggle.enabled != stored && !entity.HasComponent<ToggleAnimComp>()) {
+        entity.AddComponent<ToggleShowsSettingComp>();
+        StartFlip(entity, toggle);
+    }
+}
+
 template <class Role>
 void ClickTogglesThatDiffer(Filter<Role, ToggleComp>& toggles, bool (*setting)()) {
     for (int i : toggles) {
@@ -179,10 +190,12 @@ void GameUISystem::StoreChangedSettings() {
         VibrationManager::SetVibrationOn(
             ChosenSetting(vibrationChangedFilter->Get2(i), VibrationManager::VibrationOn));
         DataManager::Save();
+        ShowStored(vibrationChangedFilter->GetEntity(i), VibrationManager::VibrationOn());
     }
     for (int i : *soundChangedFilter) {
         SetSoundOn(ChosenSetting(soundChangedFilter->Get2(i), SoundOn));
         DataManager::Save();
+        ShowStored(soundChangedFilter->GetEntity(i), SoundOn());
     }
     for (int i : *toggleChangedEventFilter) {
         toggleChangedEventFilter->GetEntity(i).RemoveComponent<ToggleChangedComp>();

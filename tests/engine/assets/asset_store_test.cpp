@@ -36,8 +36,8 @@ TEST_F(AssetStoreTest, LoadsAMaterialOnceWithItsPicture) {
     EXPECT_EQ(sea, store.Load<Material>("./sea.json"));
     EXPECT_EQ(sea->shading, Shading::Water);
     EXPECT_EQ(sea->blend, Blend::Alpha);
-    EXPECT_EQ(sea->texture->height, 2);
-    EXPECT_THAT(sea->texture->pixels, ElementsAre(255, 0, 0, 255, 0, 0, 255, 128));
+    EXPECT_EQ(sea->texture->picture->height, 2);
+    EXPECT_THAT(sea->texture->picture->pixels, ElementsAre(255, 0, 0, 255, 0, 0, 255, 128));
 }
 
 TEST_F(AssetStoreTest, ASpriteNeedsAWholePictureAndABorderThatFitsIt) {
@@ -51,6 +51,20 @@ TEST_F(AssetStoreTest, ASpriteNeedsAWholePictureAndABorderThatFitsIt) {
     EXPECT_THAT(ErrorOf([&] { store.Load<Sprite>("wide.json"); }), HasSubstr("wide.json: border"));
     EXPECT_THAT(ErrorOf([&] { store.Load<Sprite>("self.json"); }), HasSubstr("not a PNG"));
     EXPECT_EQ(ErrorOf([&] { store.Load<Sprite>("cut.png"); }), "cut.png: the picture is damaged");
+}
+
+TEST_F(AssetStoreTest, SpritesOfOnePictureShareItsPixelsAndKeepTheirOwnBorders) {
+    tempAssets.Write("dot.png", TinyPng);
+    tempAssets.Write("plain.json", R"({"texture": {"image": "dot.png"}})");
+    tempAssets.Write("framed.json",
+                     R"({"texture": {"image": "./dot.png", "border": [0, 1, 0, 0]}})");
+
+    const Asset<Sprite> plain = store.Load<Material>("plain.json")->texture;
+    const Asset<Sprite> framed = store.Load<Material>("framed.json")->texture;
+    EXPECT_EQ(plain->picture, framed->picture);
+    EXPECT_EQ(plain->picture, store.Load<Sprite>("dot.png")->picture);
+    EXPECT_FALSE(plain->IsSliced());
+    EXPECT_EQ(framed->border, (Sprite::Border{0, 1, 0, 0}));
 }
 
 TEST_F(AssetStoreTest, FindsNamedResources) {

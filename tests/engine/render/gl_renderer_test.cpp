@@ -93,7 +93,7 @@ struct GlRendererTest : Testing::AuthoringTest {
     GlRenderer renderer;
     Ref<Camera> camera = scene.CreateObject()->AddComponent<Camera>();
     Asset<Mesh> tile = MakeTile();
-    Sprite picture;
+    Picture picture;
 };
 
 TEST_F(GlRendererTest, PixelsLandWhereTheCamerasRaySays) {
@@ -166,7 +166,7 @@ TEST_F(GlRendererTest, TheSeaMovesHidesWhatSinksAndLiesUnderWhatIsBlended) {
 
     RunFrames();
     Draw();
-    const Sprite before = picture;
+    const Picture before = picture;
     RunSeconds(1);
     Draw();
     EXPECT_FALSE(picture.pixels == before.pixels);
@@ -221,10 +221,11 @@ TEST_F(GlRendererTest, TheNewerLineLiesOnTopAndBothHideWhatIsBeneath) {
 
 TEST_F(GlRendererTest, ASlicedSpriteKeepsItsBorderAndLiesTheRightWayUp) {
     // Its top half is red and its bottom half transparent.
-    Sprite sprite{.width = 4, .height = 8, .border = {1, 1, 1, 6}};
+    Picture halves{.width = 4, .height = 8};
     for (int i = 0; i < 32; ++i) {
-        sprite.pixels.insert(sprite.pixels.end(), {255, 0, 0, std::uint8_t(i < 16 ? 255 : 0)});
+        halves.pixels.insert(halves.pixels.end(), {255, 0, 0, std::uint8_t(i < 16 ? 255 : 0)});
     }
+    const Sprite sprite{std::make_shared<const Picture>(halves), {1, 1, 1, 6}};
     Overlay::Current().AddPicture({{}, WindowSize}, nullptr, Blue);
     Overlay::Current().AddPicture({{-10, 0}, {20, 80}, glm::mat2(2), {50, 10}},
                                   std::make_shared<Sprite>(sprite), White, 2);
@@ -233,6 +234,19 @@ TEST_F(GlRendererTest, ASlicedSpriteKeepsItsBorderAndLiesTheRightWayUp) {
     EXPECT_THAT(red.center, Testing::IsNear(Vec3(50, 162, 0), 1));
     EXPECT_THAT(red.extents, Testing::IsNear(Vec3(19.5f, 7.5f, 0), 1));
     EXPECT_THAT(Pixel({50, 100}), Shows(Blue));
+}
+
+TEST_F(GlRendererTest, SpritesOfOnePictureShareItsCopyOnTheCard) {
+    const auto dot = std::make_shared<const Picture>(
+        Picture{.width = 1, .height = 1, .pixels = {255, 0, 0, 255}});
+    const auto redAgain = std::make_shared<const Picture>(*dot);
+    for (const Sprite& sprite : {Sprite{dot}, Sprite{dot, {0.5f, 0, 0, 0}}, Sprite{redAgain}}) {
+        Overlay::Current().AddPicture({{}, {10, 10}}, std::make_shared<const Sprite>(sprite),
+                                      White);
+    }
+    Draw();
+    EXPECT_THAT(Pixel({5, 5}), Shows(Red));
+    EXPECT_EQ(renderer.GetStatistics().residentAssets, 2);
 }
 
 TEST_F(GlRendererTest, TextIsSizedAlignedAndOutlined) {
@@ -283,7 +297,7 @@ TEST_F(GlRendererTest, APictureIsEncodedAsItWasDrawn) {
     QueueTile({3, 0, 5}, 4, Flat(Red));
     Draw();
     tempAssets.Write("shot.png", renderer.EncodePng());
-    EXPECT_TRUE(store.Load<Sprite>("shot.png")->pixels == picture.pixels);
+    EXPECT_TRUE(store.Load<Sprite>("shot.png")->picture->pixels == picture.pixels);
 }
 
 } // namespace

@@ -178,17 +178,33 @@ TEST_F(CrossingTest, AGateClonesEachWalkerOncePerCrossing) {
 
 TEST_F(CrossingTest, AGateMakesNoHumansPastTheMostThatALevelMayHold) {
     constexpr int Most = MultiplicationSystem::MostHumans;
-    constexpr int Crowd = Most / 2 - 5; // of 2520 places each
-    StartBarren({{{Player, {0, -8}, 4, 3},
-                  {Player, {0, 8}, 0, 3},
-                  {Enemy, {-9, 14}, Crowd, 5, 28},
-                  {Enemy, {9, 14}, Crowd, 5, 28}},
-                 {{0, 0}}});
-    ASSERT_EQ(CountOf<HumanComp>(), Most - 6);
+    const struct {
+        const char* name;
+        int walkers;
+        int room; // for copies, as the walkers set out
+    } cases[] = {
+        {"four walkers, of whose twelve copies six fit", 4, 6},
+        {"a pair in one frame, of whose six copies four fit", 2, 4},
+    };
+    for (const auto& [name, walkers, room] : cases) {
+        SCOPED_TRACE(name);
+        const int crowd = (Most - walkers - room) / 2; // of 2520 places each
+        StartBarren({{{Player, {0, -8}, walkers, 3},
+                      {Player, {0, 8}, 0, 3},
+                      {Enemy, {-9, 14}, crowd, 5, 28},
+                      {Enemy, {9, 14}, crowd, 5, 28}},
+                     {{0, 0}}});
+        ASSERT_EQ(CountOf<HumanComp>(), Most - room);
 
-    Cross(0, 1); // four walkers, of whose twelve copies six fit
-    EXPECT_EQ(CountOf<HumanComp>(), Most);
-    EXPECT_EQ(Count(Tower(1).humans), 10);
+        DrawBridge(0, 1);
+        ASSERT_TRUE(RunUntil([&] { return CountOf<TriggerEnteredEventComp>() == 1; }));
+        const Entity gate = EntitiesWith<MultiplicationComp>().at(0);
+        EXPECT_EQ(gate.GetComponent<TriggerEnteredEventComp>().colliders.size(), 2);
+        ASSERT_TRUE(RunUntil([&] { return CountOf<BridgeComp>() == 0; }));
+        RunSeconds(1);
+        EXPECT_EQ(CountOf<HumanComp>(), Most);
+        EXPECT_EQ(Count(Tower(1).humans), walkers + room);
+    }
 }
 
 TEST_F(CrossingTest, NoWalkerStepsOverAGateAtTheLongestFrame) {

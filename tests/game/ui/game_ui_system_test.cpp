@@ -134,6 +134,10 @@ TEST_F(SettingsTest, ASettingChangedByAnotherCopyWhileThePopupShowsItIsKept) {
     Save::DurableFile::Replace(Save::DataManager::FilePath(), Save::SaveFormat::Encode(theirs));
     RunSeconds(0.6f);
 
+    const ToggleComp& sound = EntitiesWith<SoundToggleComp>().at(0).GetComponent<ToggleComp>();
+    EXPECT_TRUE(sound.enabled);
+    EXPECT_EQ(sound.barImage->color, sound.barActiveColor);
+    EXPECT_FLOAT_EQ(sound.knob->AnchoredPosition().x, -0.5f * sound.knob->SizeDelta().x);
     Save::DataManager::Unload();
     EXPECT_TRUE(GameUISystem::SoundOn());
 }

@@ -4,8 +4,8 @@ namespace Engine {
 namespace {
 
 std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> pixels) {
-    constexpr std::size_t Alpha = Sprite::BytesPerPixel - 1;
-    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += Sprite::BytesPerPixel) {
+    constexpr std::size_t Alpha = Picture::BytesPerPixel - 1;
+    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += Picture::BytesPerPixel) {
         for (std::size_t channel = pixel; channel < pixel + Alpha; ++channel) {
             pixels[channel] =
                 static_cast<std::uint8_t>(pixels[channel] * pixels[pixel + Alpha] / 255);
@@ -21,10 +21,10 @@ GlTexture::GlTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
-GlTexture::GlTexture(const Sprite& sprite) {
+GlTexture::GlTexture(const Picture& picture) {
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite.width, sprite.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, Premultiplied(sprite.pixels).data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, Premultiplied(picture.pixels).data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/sprite.h"
+#include "engine/assets/picture.h"
 #include "engine/render/gl/gl_object.h"
 
 #include <span>
@@ -12,7 +12,7 @@ class GlTexture {
 public:
     GlTexture();
     /// Premultiplied and with mipmaps, so that edges stay clean at any size. The top row is v = 0.
-    explicit GlTexture(const Sprite& sprite);
+    explicit GlTexture(const Picture& picture);
 
     /// A square picture with one byte a pixel.
     void UploadField(std::span<const std::uint8_t> pixels, int size) const;

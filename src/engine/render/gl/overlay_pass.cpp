@@ -57,7 +57,7 @@ void OverlayPass::BuildSlices(const Overlay::Picture& picture) {
     }
 
     const Sprite& sprite = *picture.sprite;
-    const Vec2 pixels(sprite.width, sprite.height);
+    const Vec2 pixels(sprite.picture->width, sprite.picture->height);
     const Vec2 low(sprite.border.left, sprite.border.bottom);
     const Vec2 high(sprite.border.right, sprite.border.top);
     const float scale = FitBorderScale(picture.borderScale, low + high, picture.area.size);

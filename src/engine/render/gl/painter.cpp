@@ -62,7 +62,7 @@ void Painter::DrawPicture(const Mesh& mesh, const Asset<Sprite>& sprite, Color c
     glDisable(GL_CULL_FACE);
     Use(sprite ? unlitTextured : unlit, color);
     if (sprite) {
-        textures.Get(sprite).Bind();
+        textures.Get(sprite->picture).Bind();
     }
     streamed.Upload(mesh);
     Submit(streamed, {&matrix, 1});
@@ -107,7 +107,7 @@ void Painter::Apply(const Material& material) {
         program.Set("gloss", material.gloss);
     }
     if (material.texture) {
-        textures.Get(material.texture).Bind(GL_REPEAT);
+        textures.Get(material.texture->picture).Bind(GL_REPEAT);
     }
 }
 

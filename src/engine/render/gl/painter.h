@@ -51,7 +51,7 @@ private:
     GlProgram lettering;
 
     GlCache<Mesh, GlMesh> meshes;
-    GlCache<Sprite, GlTexture> textures;
+    GlCache<Picture, GlTexture> textures; // by picture, which sprites of one file share
     GlMesh streamed;
 
     Font font;
