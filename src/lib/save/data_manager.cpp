@@ -272,10 +272,10 @@ bool MergeAndWrite(std::chrono::seconds patience) {
         store->stamp = CurrentStamp();
         store->isSaveHeldOff = false;
     }
-    // Past the lock, which guards only that no copy merges from a file that another is about to
-    // replace. The rename is seen by every copy at once, synced or not; a power cut before the
-    // sync leaves the file of an earlier save, whole, as one before the rename would, and a copy
-    // that merged this save into its own syncs the folder after that.
+    // After the lock, which keeps a copy only from merging a file that another is about to
+    // replace: the rename is seen by every copy at once, synced or not, and a power cut before the
+    // sync gives back the file of an earlier save, whole, as one before the rename would. The
+    // draft's own sync stays before the rename, or a cut could leave the name without the bytes.
     DurableFile::SyncFolderOf(FilePath());
     return true;
 }
