@@ -53,9 +53,10 @@ void Declare(CLI::App& parser, Options& options) {
     parser.add_option("--scene", options.scene, "Start in this scene, relative to assets/")
         ->option_text("PATH");
     parser
-        .add_option("--data-dir", options.dataFolder,
-                    "The save file's folder, made if missing; one that cannot be written keeps no "
-                    "new progress")
+        .add_option(
+            "--data-dir", options.dataFolder,
+            "The save file's folder, made for this user alone if missing; one that cannot be "
+            "written keeps no new progress")
         ->check(NotEmpty)
         ->option_text("DIR");
     parser

@@ -2,6 +2,7 @@
 
 #include "app/component_types.h"
 #include "app/frame_pacer.h"
+#include "app/stop_signals.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/core/escaped.h"
 #include "engine/core/frame_time.h"
@@ -13,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/render/debug_draw.h"
+#include "lib/save/data_manager.h"
 #include "lib/save/durable_file.h"
 
 #include <fmt/core.h>
@@ -23,6 +25,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <random>
 #include <system_error>
 
@@ -30,6 +33,8 @@ namespace App {
 namespace {
 
 constexpr const char* Title = "Causeway";
+/// How long a minimized window sleeps at the most before it looks for a signal to stop.
+constexpr auto MinimizedNap = std::chrono::milliseconds(100);
 
 /// Why this user cannot make, rename and remove files in the folder; empty when it can.
 std::string WhyUnwritable(const std::filesystem::path& folder) {
@@ -42,11 +47,11 @@ std::string WhyUnwritable(const std::filesystem::path& folder) {
 /// keeping nothing new: said at start, not only at the first win's save.
 void UseDataFolder(const std::filesystem::path& chosen) {
     if (!chosen.empty()) {
-        std::error_code failure;
-        create_directories(chosen, failure);
-        if (failure) {
+        try {
+            DataFolder::Make(chosen);
+        } catch (const std::system_error& failure) {
             throw ArgumentError(fmt::format("{}: cannot make the data folder: {}",
-                                            Escaped(chosen.string()), failure.message()));
+                                            Escaped(chosen.string()), failure.code().message()));
         }
         DataFolder::Set(chosen);
     } else {
@@ -190,11 +195,14 @@ bool Program::Run() {
     if (!SceneLoader::Current().LoadNow(options.scene)) {
         return false;
     }
+    StopSignals::Catch();
     if (options.headless) {
         RunHeadless();
     } else {
         RunInWindow();
     }
+    // However the loop ended, short of a kill: the last win may wait for another copy's save.
+    VemorLib::DataManagement::DataManager::FinishSaving();
     if (!options.screenshotFile.empty()) {
         renderer->Draw(); // afresh, since presenting a picture gives it away
         SaveScreenshot(options.screenshotFile, renderer->EncodePng());
@@ -203,20 +211,20 @@ bool Program::Run() {
 }
 
 void Program::RunHeadless() {
-    while (HasFramesLeft()) {
+    while (HasFramesLeft() && !StopSignals::Arrived()) {
         RunFrame(Runtime::SteadyDelta);
     }
 }
 
 void Program::RunInWindow() {
     FramePacer pacer;
-    while (HasFramesLeft() && !window->IsCloseRequested()) {
+    while (HasFramesLeft() && !window->IsCloseRequested() && !StopSignals::Arrived()) {
         const bool isSteady = options.frames.has_value();
         const float elapsed =
             pacer.AwaitFrame(isSteady ? Runtime::SteadyRate : window->RefreshRate());
         window->PollEvents([](const DeviceEvent& event) { Input::Current().Post(event); });
         if (window->IsMinimized()) {
-            window->WaitForEvent();
+            window->WaitForEvent(MinimizedNap);
             continue;
         }
         RunFrame(isSteady ? Runtime::SteadyDelta : elapsed);

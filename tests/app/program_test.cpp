@@ -4,7 +4,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,7 +14,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -366,6 +370,54 @@ TEST_F(ProgramTest, AReplayWinsTheFirstLevelAndTheNextRunResumesAtTheSecond) {
     EXPECT_THAT(folder.Read("saves/vemor.data"), HasSubstr("last_unlocked_level"));
     EXPECT_EQ(Run("--headless --frames 60 --data-dir saves").log,
               "analytics: game started, level 1\n");
+}
+
+TEST_F(ProgramTest, AWinThatAnotherCopysLockHeldOffIsSavedWhenASignalEndsTheRun) {
+    const std::filesystem::path saves = folder.Path() / "saves";
+    std::filesystem::create_directory(saves);
+    // As another copy does while it saves; closing the descriptor ends it.
+    const int holder = open(saves.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    const std::string command =
+        fmt::format("cd '{}' && exec {}", folder.Path().string(),
+                    Command("--headless --seed 1 --frames 1000000 --data-dir saves --input '" +
+                            std::string(CAUSEWAY_REPLAYS) + "/win_first_level.txt'"));
+    const pid_t run = fork();
+    if (run == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    ASSERT_GE(run, 0);
+    int status = 0;
+    const auto hasEnded = [&] { return waitpid(run, &status, WNOHANG) == run; };
+    while (!hasEnded() && folder.Read("log.txt").find("waits") == std::string::npos) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(run, SIGTERM);
+    close(holder);
+    while (!hasEnded()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    const std::string log = folder.Read("log.txt");
+    EXPECT_THAT(log, HasSubstr("saves/vemor.data waits, as another copy of the game has held the "
+                               "lock on saves for over 3 s."));
+    EXPECT_THAT(log, testing::Not(HasSubstr("error")));
+    EXPECT_EQ(Run("--headless --frames 60 --data-dir saves").log,
+              "analytics: game started, level 1\n");
+}
+
+TEST_F(ProgramTest, MakesTheDataFolderThatItIsGivenForThePlayerAlone) {
+    // Under the usual umask, which leaves every folder open to all but the system's own.
+    const Outcome outcome =
+        RunHere("umask 022; " + Command("--headless --frames 1 --data-dir saves/mine"));
+    ASSERT_EQ(outcome.exitCode, EXIT_SUCCESS) << outcome.log;
+    for (const char* made : {"saves", "saves/mine"}) {
+        EXPECT_EQ(std::filesystem::status(folder.Path() / made).permissions(),
+                  std::filesystem::perms::owner_all)
+            << made;
+    }
 }
 
 TEST_F(ProgramTest, ALevelStartedByItsSceneHasItsNumberInTheList) {

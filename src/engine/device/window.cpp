@@ -168,9 +168,9 @@ void Window::PollEvents(const std::function<void(const DeviceEvent&)>& sink) {
     }
 }
 
-void Window::WaitForEvent() {
+void Window::WaitForEvent(std::chrono::milliseconds timeout) {
     if (!native->isCloseRequested) {
-        SDL_WaitEvent(nullptr);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/device/device_event.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -28,8 +29,9 @@ public:
     /// place where it happened.
     void PollEvents(const std::function<void(const DeviceEvent&)>& sink);
 
-    /// Sleeps until there is an event to poll, unless the window is to close.
-    void WaitForEvent();
+    /// Sleeps until there is an event to poll, unless the window is to close, or until `timeout`
+    /// has passed, so that the caller can look at what no event tells.
+    void WaitForEvent(std::chrono::milliseconds timeout);
 
     /// In the units of the size asked for: the desktop's points on screen, else pixels.
     Vec2 Size() const;

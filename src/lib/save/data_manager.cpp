@@ -8,6 +8,7 @@
 #include "lib/save/folder_lock.h"
 #include "lib/save/merge.h"
 #include "lib/save/save_format.h"
+#include "lib/save/save_limit_error.h"
 
 #include <fmt/core.h>
 
@@ -26,6 +27,9 @@ using DataManagement::Table;
 constexpr std::string_view FILE_NAME = "vemor.data";
 /// Far longer than a save takes, and short enough that the game does not seem to hang.
 constexpr auto LockPatience = std::chrono::seconds(3);
+/// For the save that the lock held off, as the program ends and nothing waits on the game: far
+/// longer than a queue of copies takes to save on the slowest storage, a second or two each.
+constexpr auto FinalPatience = std::chrono::seconds(60);
 
 struct Store {
     DataManagement::Data data;
@@ -43,6 +47,8 @@ struct Store {
     std::string_view neverWrittenBecause;
     /// Whether the log has said that the lock holds nothing here.
     bool isToldUnlocked = false;
+    /// Whether another copy's lock held off a save that is yet to be made.
+    bool isSaveHeldOff = false;
 };
 
 std::optional<Store> store;
@@ -55,23 +61,28 @@ void LogFailure(std::string_view verb, std::string_view reason) {
         fmt::format("Cannot {} the save file {}: {}", verb, Escaped(FilePath().string()), reason));
 }
 
-/// What a save that waited too long for the lock leaves.
-constexpr std::string_view ProgressKept = "the game keeps its progress until the next save";
 /// What a reset that waited too long for the lock leaves.
 constexpr std::string_view FileKept = "the file stays as it was";
+/// What a save that waited too long for the lock as the program ends leaves.
+constexpr std::string_view ProgressLost = "the progress since the last save is lost";
 
-/// `outcome` says what is left where another copy held the lock for too long.
-std::string ReasonOf(const std::system_error& failure, std::string_view outcome) {
+std::string HeldElsewhereFor(const FolderLock::Failure& failure, std::chrono::seconds patience) {
+    return fmt::format("another copy of the game has held the lock on {} for over {} s",
+                       Escaped(failure.Folder().string()), patience.count());
+}
+
+/// `outcome` says what is left where another copy held the lock for longer than `patience`.
+std::string ReasonOf(const std::system_error& failure, std::chrono::seconds patience,
+                     std::string_view outcome) {
     const auto* lockFailure = dynamic_cast<const FolderLock::Failure*>(&failure);
     if (!lockFailure) {
         return failure.code().message();
     }
-    const std::string folder = Escaped(lockFailure->Folder().string());
     if (failure.code() == FolderLock::HeldElsewhere) {
-        return fmt::format("another copy of the game has held the lock on {} for over {} s, and {}",
-                           folder, LockPatience.count(), outcome);
+        return fmt::format("{}, and {}", HeldElsewhereFor(*lockFailure, patience), outcome);
     }
-    return fmt::format("the lock on {} cannot be taken: {}", folder, failure.code().message());
+    return fmt::format("the lock on {} cannot be taken: {}",
+                       Escaped(lockFailure->Folder().string()), failure.code().message());
 }
 
 /// Every copy of the game takes it from reading the file for a save to replacing it, and to
@@ -79,7 +90,8 @@ std::string ReasonOf(const std::system_error& failure, std::string_view outcome)
 /// Where it holds nothing, the log says so once while the store is loaded.
 class SaveLock {
 public:
-    SaveLock() : lock(FilePath().parent_path(), LockPatience) {
+    explicit SaveLock(std::chrono::seconds patience = LockPatience)
+        : lock(FilePath().parent_path(), patience) {
         if (lock.Refusal() && store && !std::exchange(store->isToldUnlocked, true)) {
             Log::Warning(fmt::format("The data folder {} cannot be locked ({}), so copies of the "
                                      "game that run at once may undo each other's saves.",
@@ -99,9 +111,22 @@ struct Reading {
     std::string damage;
 };
 
-/// The file as it is now. Throws std::system_error when it cannot be read.
+std::optional<DurableFile::Stamp> CurrentStamp();
+
+/// The file as it is now. Throws std::system_error when it cannot be read. One too large to read
+/// is damaged too, as no save of ours is.
 Reading ReadFile() {
-    std::optional<DurableFile::Snapshot> snapshot = DurableFile::ReadSnapshot(FilePath());
+    std::optional<DurableFile::Snapshot> snapshot;
+    try {
+        snapshot = DurableFile::ReadSnapshot(FilePath());
+    } catch (const std::system_error& failure) {
+        if (failure.code() != std::errc::file_too_large) {
+            throw;
+        }
+        return {.stamp = CurrentStamp(),
+                .damage = fmt::format("it is larger than the {} MiB that the game reads",
+                                      DurableFile::MaxReadBytes >> 20)};
+    }
     if (!snapshot) {
         return {.data = DataManagement::Data{}};
     }
@@ -215,25 +240,79 @@ std::string NeverWrittenReason() {
     return fmt::format("{}, and may hold progress that would be lost", store->neverWrittenBecause);
 }
 
+/// The bytes of the file. Throws SaveLimitError where the store's own load would refuse them, so
+/// that no save is written that cannot be read back.
+std::string LoadableBytes() {
+    std::string bytes = SaveFormat::Encode(store->data);
+    if (bytes.size() > DurableFile::MaxReadBytes) {
+        throw SaveLimitError(fmt::format("it would be larger than the {} MiB that the game reads",
+                                         DurableFile::MaxReadBytes >> 20));
+    }
+    return bytes;
+}
+
 /// From reading the file to noting what was written, all under the lock. False when the file is
 /// damaged and stays where it is.
-bool MergeAndWrite() {
-    const SaveLock lock;
-    Reading reading = ReadFile();
-    if (!reading.damage.empty()) {
-        SetAside(reading);
-        if (!store->neverWrittenBecause.empty()) {
-            return false;
+bool MergeAndWrite(std::chrono::seconds patience) {
+    {
+        const SaveLock lock(patience);
+        Reading reading = ReadFile();
+        if (!reading.damage.empty()) {
+            SetAside(reading);
+            if (!store->neverWrittenBecause.empty()) {
+                return false;
+            }
+        } else {
+            Merge(std::move(*reading.data));
         }
-    } else {
-        Merge(std::move(*reading.data));
+        DurableFile::ReplaceUnsynced(FilePath(), LoadableBytes());
+        store->saved = store->data;
+        store->defaults = {};
+        store->floors = {};
+        store->stamp = CurrentStamp();
+        store->isSaveHeldOff = false;
     }
-    DurableFile::Replace(FilePath(), SaveFormat::Encode(store->data));
-    store->saved = store->data;
-    store->defaults = {};
-    store->floors = {};
-    store->stamp = CurrentStamp();
+    // After the lock, which keeps a copy only from merging a file that another is about to
+    // replace: the rename is seen by every copy at once, synced or not, and a power cut before the
+    // sync gives back the file of an earlier save, whole, as one before the rename would. The
+    // draft's own sync stays before the rename, or a cut could leave the name without the bytes.
+    DurableFile::SyncFolderOf(FilePath());
     return true;
+}
+
+/// Save, waiting for the lock for `patience` at the most.
+bool SaveWithin(std::chrono::seconds patience) {
+    Load();
+    if (!store->neverWrittenBecause.empty()) {
+        LogFailure("write", NeverWrittenReason());
+        return false;
+    }
+    if (const std::string& reason = DataFolder::Missing(); !reason.empty()) {
+        LogFailure("write", reason);
+        return false;
+    }
+    try {
+        DataFolder::Make(FilePath().parent_path());
+        if (MergeAndWrite(patience)) {
+            return true;
+        }
+        LogFailure("write", NeverWrittenReason());
+    } catch (const SaveLimitError& limit) {
+        LogFailure("write", fmt::format("{}, and the file stays as it was", limit.what()));
+    } catch (const FolderLock::Failure& failure) {
+        if (failure.code() == FolderLock::HeldElsewhere && patience < FinalPatience) {
+            store->isSaveHeldOff = true;
+            Log::Warning(fmt::format("The save file {} waits, as {}. The game keeps its progress, "
+                                     "and saves it at the next save or before it ends.",
+                                     Escaped(FilePath().string()),
+                                     HeldElsewhereFor(failure, patience)));
+        } else {
+            LogFailure("write", ReasonOf(failure, patience, ProgressLost));
+        }
+    } catch (const std::system_error& failure) {
+        LogFailure("write", failure.code().message());
+    }
+    return false;
 }
 
 } // namespace
@@ -259,31 +338,18 @@ void Load() {
     try {
         ReadAtStart();
     } catch (const std::system_error& failure) {
-        LogFailure("load", ReasonOf(failure, ProgressKept));
+        // Another copy's lock never stops a load, which then reads the file as it stands.
+        LogFailure("load", ReasonOf(failure, LockPatience, ""));
         store->neverWrittenBecause = Unread;
     }
 }
 
 bool Save() {
-    Load();
-    if (!store->neverWrittenBecause.empty()) {
-        LogFailure("write", NeverWrittenReason());
-        return false;
-    }
-    if (const std::string& reason = DataFolder::Missing(); !reason.empty()) {
-        LogFailure("write", reason);
-        return false;
-    }
-    try {
-        fs::create_directories(FilePath().parent_path());
-        if (MergeAndWrite()) {
-            return true;
-        }
-        LogFailure("write", NeverWrittenReason());
-    } catch (const std::system_error& failure) {
-        LogFailure("write", ReasonOf(failure, ProgressKept));
-    }
-    return false;
+    return SaveWithin(LockPatience);
+}
+
+bool FinishSaving() {
+    return !store || !store->isSaveHeldOff || SaveWithin(FinalPatience);
 }
 
 void Unload() {
@@ -299,7 +365,7 @@ void Reset() {
     } catch (const std::system_error& failure) {
         // Without a folder, there is no file to delete.
         if (failure.code() != std::errc::no_such_file_or_directory) {
-            LogFailure("delete", ReasonOf(failure, FileKept));
+            LogFailure("delete", ReasonOf(failure, LockPatience, FileKept));
         }
     }
     Unload();

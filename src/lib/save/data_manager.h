@@ -25,12 +25,20 @@ std::filesystem::path FilePath();
 DataManagement::Data& Data();
 
 /// Does nothing when the store is loaded. The store starts empty when the file is missing, when it
-/// is damaged (it is then moved aside), and when it cannot be read (Save then leaves it alone).
+/// is damaged or too large to read (it is then moved aside), and when it cannot be read (Save then
+/// leaves it alone).
 void Load();
 
 /// False when the store could not be written; the file is then as it was, and the store keeps its
-/// changes for the next save. Waits a few seconds at the most for another copy that is saving.
+/// changes for the next save. Waits a few seconds at the most for another copy that is saving, and
+/// a save that it held off is made by FinishSaving too. A store that its own load would refuse, for
+/// holding too many values and names or too many bytes, is not written.
 bool Save();
+
+/// For the end of the program: makes a save that another copy's lock held off and that no save
+/// has made since, waiting for the lock for as long as a queue of other copies may take to save.
+/// False when it still cannot be made, which the log then says is lost.
+bool FinishSaving();
 
 /// Forgets the store and whatever was not saved, as a restart would.
 void Unload();

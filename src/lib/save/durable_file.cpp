@@ -68,14 +68,6 @@ bool RenameUnlessTaken(const fs::path& from, const fs::path& to) {
     return false;
 }
 
-/// Makes a rename outlast a power cut. Not every file system can, and the file is whole anyway.
-void TrySyncFolder(const fs::path& folder) {
-    if (const int descriptor = OpenDescriptor(folder, O_RDONLY | O_DIRECTORY); descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
-    }
-}
-
 } // namespace
 
 std::optional<Snapshot> ReadSnapshot(const fs::path& file) {
@@ -88,6 +80,9 @@ std::optional<Snapshot> ReadSnapshot(const fs::path& file) {
     struct stat status {};
     Check(fstat(descriptor, &status) == 0);
     CheckRegular(status);
+    if (static_cast<std::uint64_t>(status.st_size) > MaxReadBytes) { // spares reading it first
+        throw std::system_error(EFBIG, std::generic_category());
+    }
 
     Snapshot snapshot{.stamp = StampFrom(status)};
     char chunk[BUFSIZ];
@@ -116,16 +111,26 @@ std::optional<Stamp> StampOf(const fs::path& file) {
 }
 
 void Replace(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(fs::absolute(file).parent_path());
+    ReplaceUnsynced(file, bytes);
+    SyncFolderOf(file);
+}
+
+void ReplaceUnsynced(const fs::path& file, std::string_view bytes) {
     const fs::path folder = fs::absolute(file).parent_path();
-    fs::create_directories(folder);
     const std::optional<Kept> kept = WhatToKeep(file);
     RemoveAbandonedDrafts(folder, file);
-    {
-        Draft draft(folder, kept);
-        draft.Write(bytes);
-        draft.RenameTo(file);
+    Draft draft(folder, kept);
+    draft.Write(bytes);
+    draft.RenameTo(file);
+}
+
+void SyncFolderOf(const fs::path& file) {
+    const fs::path folder = fs::absolute(file).parent_path();
+    if (const int descriptor = OpenDescriptor(folder, O_RDONLY | O_DIRECTORY); descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
     }
-    TrySyncFolder(folder);
 }
 
 fs::path MoveAside(const fs::path& file) {

@@ -50,6 +50,16 @@ std::optional<Stamp> StampOf(const std::filesystem::path& file);
 /// untouched for a minute, is removed.
 void Replace(const std::filesystem::path& file, std::string_view bytes);
 
+/// Replace but for its last step, which SyncFolderOf takes: the file holds its new bytes, whole and
+/// on the disk, for every process at once, but a power cut may yet give it back its old ones. For
+/// a caller that holds a lock around the replacement, and need not hold it around that step. The
+/// folder must be there.
+void ReplaceUnsynced(const std::filesystem::path& file, std::string_view bytes);
+
+/// Makes the renames in the file's folder outlast a power cut. Not every file system can, and
+/// nothing here fails.
+void SyncFolderOf(const std::filesystem::path& file);
+
 /// Renames the file by adding ".damaged-" and the first free number, and returns the new path. It
 /// never replaces a file, even one that another process makes meanwhile.
 std::filesystem::path MoveAside(const std::filesystem::path& file);

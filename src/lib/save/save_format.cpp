@@ -59,7 +59,7 @@ std::uint64_t TakeLength(std::string_view& bytes) {
 } // namespace
 
 std::string Encode(const Data& data) {
-    return Wrap(data.Serialize().ToJson());
+    return Wrap(data.Serialize().ToReadableJson());
 }
 
 Data Decode(std::string_view bytes) {

@@ -8,6 +8,7 @@
 /// The bytes of the save file: an MS-NRBF stream whose only object is a string, the store's JSON.
 namespace VemorLib::DataManagement::SaveFormat {
 
+/// Throws SaveLimitError where Decode would refuse the bytes.
 std::string Encode(const Data& data);
 
 /// Safe for any bytes at all: gives a store or throws DamagedSaveError.

@@ -2,6 +2,7 @@
 
 #include "engine/core/escaped.h"
 #include "lib/save/damaged_save_error.h"
+#include "lib/save/save_limit_error.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -22,11 +23,10 @@ using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::strin
 /// not JSON.
 using WideJson = nlohmann::basic_json<nlohmann::ordered_map>;
 
-constexpr int MaxDepth = 32; // far beyond any save; copying a deeper value could use up the stack
-/// Values and member names of a text, which each take tens of bytes of memory however short they
-/// are: a save of a million keys holds two million, and the most that the store reads, 64 MiB,
-/// could otherwise hold thirty million.
-constexpr std::size_t MaxItems = 2'500'000;
+/// Far beyond any save, whose values lie five deep at the most; copying a deeper value could use up
+/// the stack.
+constexpr int MaxDepth = 32;
+constexpr std::size_t MaxItems = SerializableData::MaxItems;
 constexpr const char* ListMember = "list";
 
 constexpr std::pair<std::string_view, float> NonFiniteFloats[] = {
@@ -286,13 +286,43 @@ Json Parse(std::string_view text) {
     return root;
 }
 
+/// The values and member names that ParseAs counts in the text of `json`.
+std::size_t ItemsOf(const Json& json) {
+    std::size_t items = 0;
+    if (json.is_object()) {
+        for (const auto& [name, member] : json.items()) {
+            items += 1 + ItemsOf(member);
+        }
+    } else if (json.is_array()) {
+        for (const Json& element : json) {
+            items += ItemsOf(element);
+        }
+    } else {
+        items = 1;
+    }
+    return items;
+}
+
+Json TreeOf(const SerializableData& data) {
+    Json root = Json::object();
+    ForEachMember(data, [&]<class T>(const char* name, const T& list) {
+        root[name] = Codec<T>::Write(list);
+    });
+    return root;
+}
+
 } // namespace
 
 std::string SerializableData::ToJson() const {
-    Json root = Json::object();
-    ForEachMember(*this, [&]<class T>(const char* name, const T& list) {
-        root[name] = Codec<T>::Write(list);
-    });
+    return TreeOf(*this).dump();
+}
+
+std::string SerializableData::ToReadableJson() const {
+    const Json root = TreeOf(*this);
+    if (ItemsOf(root) > MaxItems) {
+        throw SaveLimitError(fmt::format(
+            "it would hold more than {} values and names, which no load takes", MaxItems));
+    }
     return root.dump();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,11 @@ namespace VemorLib::DataManagement {
 
 /// The store as it is saved: for each kind, value i belongs to key i.
 struct SerializableData {
+    /// Values and member names of a text, each of which takes tens of bytes of memory however
+    /// short it is: a save of a million keys holds two million, and the most that the store reads,
+    /// 64 MiB, could otherwise hold thirty million. FromJson refuses a text that holds more.
+    static constexpr std::size_t MaxItems = 2'500'000;
+
     template <class T>
     struct List {
         std::vector<T> list;
@@ -38,6 +44,10 @@ struct SerializableData {
     /// same: a float that is not finite is the string "NaN", "Infinity" or "-Infinity", and a
     /// string that is not UTF-8 is the array of its bytes.
     std::string ToJson() const;
+
+    /// ToJson, but throws SaveLimitError where FromJson would refuse the text for holding more than
+    /// MaxItems values and names. A string that is not UTF-8 holds a value for each of its bytes.
+    std::string ToReadableJson() const;
 
     /// Missing members stay empty and unknown ones are ignored. Throws DamagedSaveError, naming the
     /// member whose value does not fit.

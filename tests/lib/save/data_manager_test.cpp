@@ -27,6 +27,7 @@
 #include <climits>
 #include <csignal>
 #include <functional>
+#include <thread>
 
 namespace VemorLib::DataManagement::DataManager {
 namespace {
@@ -347,13 +348,57 @@ TEST_F(SaveStore, AFileThatCannotBeOpenedIsNeverOverwritten) {
     EXPECT_TRUE(SaveLevel(6));
 }
 
-TEST_F(SaveStore, AFileTooLongIsRefusedAndNeverOverwritten) {
+TEST_F(SaveStore, AFileTooLargeToReadIsKeptWholeUnderANameOfItsOwnAndPlaySavesAfresh) {
     folder.Write(file, "");
     fs::resize_file(file, DurableFile::MaxReadBytes + 1); // sparse, so quickly made
     EXPECT_EQ(LevelAfterRestart(), 0);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("vemor.data: File too large")));
-    ExpectFailedSave("it did not load");
-    EXPECT_EQ(fs::file_size(file), DurableFile::MaxReadBytes + 1);
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("(it is larger than the 64 MiB that the game "
+                                                    "reads). It is kept as ")));
+    EXPECT_EQ(fs::file_size(folder.Path() / "vemor.data.damaged-1"), DurableFile::MaxReadBytes + 1);
+    EXPECT_TRUE(SaveLevel(2));
+    EXPECT_EQ(LevelAfterRestart(), 2);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveStore, NeverWritesWhatItsOwnLoadWouldRefuse) {
+    constexpr std::size_t MostItems = SerializableData::MaxItems;
+    // The sixteen member names, the level's key and value, and a list's key, its member name and
+    // its values.
+    constexpr std::size_t ListsOfMost = MostItems - 16 - 2 - 2;
+    GetIntList("list").resize(ListsOfMost);
+    ASSERT_TRUE(SaveLevel(1));
+    Unload();
+    EXPECT_THAT(GetIntList("list"), SizeIs(ListsOfMost));
+    EXPECT_THAT(log.warnings, IsEmpty());
+    const std::string saved = folder.Read(file);
+
+    const std::string tooMany =
+        fmt::format("it would hold more than {} values and names, which no load takes", MostItems);
+    const struct {
+        const char* what;
+        std::function<void()> fill;
+        std::string reason;
+    } cases[] = {
+        {"a value too many", [] { GetIntList("list").push_back(0); }, tooMany},
+        // Each of its bytes is a value in the file.
+        {"a string not UTF-8", [] { SetString("s", std::string(MostItems, '\xFF')); }, tooMany},
+        {"too many bytes",
+         [] {
+             GetIntList("list").clear();
+             SetString("s", std::string(DurableFile::MaxReadBytes, 's'));
+         },
+         "it would be larger than the 64 MiB that the game reads"},
+    };
+    for (const auto& [what, fill, reason] : cases) {
+        SCOPED_TRACE(what);
+        Unload();
+        fill();
+        EXPECT_FALSE(Save());
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("vemor.data: " + reason +
+                                                            ", and the file stays as it was")));
+        EXPECT_TRUE(folder.Read(file) == saved);
+    }
+    EXPECT_THAT(Drafts(), IsEmpty());
 }
 
 TEST_F(SaveStore, WhatIsNotARegularFileIsNeitherWaitedOnNorReplaced) {
@@ -480,14 +525,20 @@ TEST_F(SaveStore, TwoProcessesSavingAtOnceBothSaveWholeFiles) {
     EXPECT_THAT(Drafts(), IsEmpty());
 }
 
-TEST_F(SaveStore, MakesAMissingFolderAndReportsOneThatCannotBeMade) {
+TEST_F(SaveStore, MakesAMissingFolderForThePlayerAloneAndReportsOneThatCannotBeMade) {
     folder.Write("obstacle", "");
     Engine::DataFolder::Set(folder.Path() / "obstacle" / "game");
     ExpectFailedSave("Not a directory");
 
     fs::remove(folder.Path() / "obstacle");
-    EXPECT_TRUE(Save());
+    const mode_t umaskBefore = umask(022);
+    const bool saved = Save();
+    umask(umaskBefore);
+    EXPECT_TRUE(saved);
     EXPECT_EQ(LevelAfterRestart(), 2);
+    for (const char* made : {"obstacle", "obstacle/game"}) {
+        EXPECT_EQ(fs::status(folder.Path() / made).permissions(), fs::perms::owner_all) << made;
+    }
 }
 
 TEST_F(SaveStore, WithoutAFolderNothingIsReadAndEachSaveSaysWhy) {
@@ -634,6 +685,14 @@ TEST_F(SaveStore, ProgressOutlivesADamagedFileMovedAsideByASaveThatFails) {
     EXPECT_EQ(LevelAfterRestart(), 2);
 }
 
+TEST_F(SaveStore, SyncsTheFolderOnlyOnceItHasLetTheLockGo) {
+    const int syncs = Testing::FaultyDisk::FolderSyncs();
+    ASSERT_TRUE(SaveLevel(1));
+    ASSERT_TRUE(SaveLevel(2));
+    EXPECT_EQ(Testing::FaultyDisk::FolderSyncs(), syncs + 2);
+    EXPECT_EQ(Testing::FaultyDisk::FolderSyncsUnderLock(), 0);
+}
+
 TEST_F(SaveStore, ReadsOpenTheFileOnlyOnceItHasChanged) {
     ASSERT_TRUE(SaveLevel(1));
     Testing::FaultyDisk::CountOpens(file.string());
@@ -649,16 +708,36 @@ TEST_F(SaveStore, ReadsOpenTheFileOnlyOnceItHasChanged) {
 }
 
 TEST_F(SaveStore, ASaveOrAResetWaitsForAnotherCopyAFewSecondsAndThenLosesNothing) {
-    const HangGuard guard(15); // seconds
+    const HangGuard guard(20); // seconds
     ASSERT_TRUE(SaveLevel(1));
     int holder = HoldTheLock();
     // The lock is named, not the file.
     const std::string held = fmt::format(
         "another copy of the game has held the lock on {} for over 3 s", folder.Path().string());
-    ExpectFailedSave(held + ", and the game keeps its progress until the next save");
+    const std::string heldOff =
+        fmt::format("The save file {} waits, as {}. The game keeps its progress, and saves it at "
+                    "the next save or before it ends.",
+                    file.string(), held);
+    EXPECT_FALSE(SaveLevel(2));
+    EXPECT_THAT(log.warnings, ElementsAre(heldOff));
     close(holder);
     EXPECT_TRUE(Save());
     EXPECT_EQ(LevelAfterRestart(), 2);
+
+    // At the end, the save waits as long as the copy ahead takes, longer than in play.
+    holder = HoldTheLock();
+    EXPECT_FALSE(SaveLevel(3));
+    std::thread slowCopy([&holder] {
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        close(holder);
+    });
+    EXPECT_TRUE(FinishSaving());
+    slowCopy.join();
+    holder = HoldTheLock();
+    EXPECT_TRUE(FinishSaving()); // with nothing held off, at once
+    close(holder);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    EXPECT_EQ(LevelAfterRestart(), 3);
 
     holder = HoldTheLock();
     Reset();
@@ -666,7 +745,7 @@ TEST_F(SaveStore, ASaveOrAResetWaitsForAnotherCopyAFewSecondsAndThenLosesNothing
                 ElementsAre(AllOf(StartsWith("Cannot delete the save file "),
                                   EndsWith(held + ", and the file stays as it was"))));
     close(holder);
-    EXPECT_EQ(LevelAfterRestart(), 2);
+    EXPECT_EQ(LevelAfterRestart(), 3);
 }
 
 TEST_F(SaveStore, CopiesThatShareAProcessNumberNameTheirDraftsApart) {

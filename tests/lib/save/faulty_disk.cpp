@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <stdio_ext.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bitset>
@@ -26,6 +27,8 @@ std::string lastRenamed;
 // Plain, since the dynamic linker may open files before any constructor runs.
 char countedFile[PATH_MAX] = {};
 int opens = 0;
+int folderSyncs = 0;
+int folderSyncsUnderLock = 0;
 
 template <class Function>
 Function* Real(const char* name) {
@@ -68,6 +71,21 @@ void TakeName(const char* name) {
     }
 }
 
+/// Tries a lock of the folder through an open of its own, which any other holder of it keeps out.
+void CountFolderSync(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return;
+    }
+    ++folderSyncs;
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    const int probe = open(self.c_str(), O_RDONLY | O_DIRECTORY);
+    if (probe >= 0 && flock(probe, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ++folderSyncsUnderLock;
+    }
+    close(probe);
+}
+
 template <class Open>
 int OpenAsTold(Open* real, const char* name, int flags, std::va_list arguments) {
     // The mode is there only for a file that may be made.
@@ -97,6 +115,7 @@ extern "C" int fsync(int descriptor) {
     if (Has(DiskFault::SlowSync)) {
         usleep(Testing::FaultyDisk::SlowSyncTime);
     }
+    CountFolderSync(descriptor);
     return Fails(DiskFault::FailedSync, EIO) ? -1 : real(descriptor);
 }
 
@@ -187,6 +206,14 @@ void FaultyDisk::CountOpens(const std::string& file) {
 
 int FaultyDisk::Opens() {
     return opens;
+}
+
+int FaultyDisk::FolderSyncs() {
+    return folderSyncs;
+}
+
+int FaultyDisk::FolderSyncsUnderLock() {
+    return folderSyncsUnderLock;
 }
 
 } // namespace Testing

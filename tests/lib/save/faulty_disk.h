@@ -50,6 +50,11 @@ public:
     /// not.
     static void CountOpens(const std::string& file);
     static int Opens();
+
+    /// The syncs of folders in this process so far, whether the disk is faulty or not, and of those
+    /// the ones made while any process held the folder locked.
+    static int FolderSyncs();
+    static int FolderSyncsUnderLock();
 };
 
 } // namespace Testing

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace App::StopSignals {
+
+/// From now on, a hang-up, an interrupt or a termination asks the program to stop, as closing its
+/// window does, so that it ends as it would then; it does no more than note the signal. A second
+/// such signal ends the program at once.
+void Catch();
+
+/// The first of those signals that arrived; 0 while none has.
+int Arrived();
+
+/// Ends the program by the signal that arrived, as the signal itself would have, so that whoever
+/// started it sees so. Returns when none has arrived.
+void EndAsSignalled();
+
+} // namespace App::StopSignals
