@@ -108,19 +108,20 @@ TEST_F(TemplatesTest, AValueThatCannotBePlayedIsRefusedWithItsPlace) {
          "nHumans must lie between 0 and the 6 places of the tower"},
         {R"("components": [{"type": "Camera", "frame": {"size": [7, 0, 16]}}])",
          "the frame's size must be above 0 on every side"},
-        {R"("components": [{"type": "PrefabReferences", "humans": [{}, {}, {}]}])",
-         "humans[0].humanEntityPrefab must not be null"},
+        {R"("template": "templates/level.json",
+            "components": [{"type": "PrefabReferences", "humans": [{}, {}, {}]}])",
+         ".humans[0].humanEntityPrefab: must not be null"},
         {R"("components": [{"type": "AnimationMeshGenerator", "animations": [
               {"nSample": 1, "animator": "Idle", "skinnedMeshRenderer": ["Idle/Body", "Idle/Body"]},
               {"nSample": 1, "animator": "Idle", "skinnedMeshRenderer": ["Idle/Body", null]}]}],
             "children": [{"name": "Idle", "template": "templates/parts/human_model.json"}])",
-         "animations[1].skinnedMeshRenderer[1] must not be null"},
+         ".animations[1].skinnedMeshRenderer[1]: must not be null"},
         {R"("template": "templates/tower_1.json", "components": [{"type": "HumanGeneratorSerialized",
               "polePrefabs": ["templates/parts/pole_1.json", null]}])",
-         "polePrefabs[1] must not be null"},
+         ".polePrefabs[1]: must not be null"},
         {R"("template": "templates/level.json", "components": [{"type": "PrefabReferences",
               "bridgeEntityPrefab": null}])",
-         "bridgeEntityPrefab must not be null"},
+         ".bridgeEntityPrefab: must not be null"},
     };
 
     for (const auto& [object, problem] : cases) {
@@ -130,7 +131,7 @@ TEST_F(TemplatesTest, AValueThatCannotBePlayedIsRefusedWithItsPlace) {
         EXPECT_FALSE(SceneLoader::Current().LoadNow("scenes/wrong.json"));
         EXPECT_THAT(log.TakeErrors(),
                     testing::ElementsAre(testing::AllOf(
-                        testing::StartsWith("scenes/wrong.json: objects[1].components[0]: "),
+                        testing::StartsWith("scenes/wrong.json: objects[1].components[0]"),
                         testing::HasSubstr(problem))));
     }
 }
