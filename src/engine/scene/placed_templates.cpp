@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -28,6 +30,15 @@ std::vector<std::pair<std::string, Template>> TemplatesOf(Component& component) 
     return given;
 }
 
+/// Its objects and components, leaving out what they place.
+std::size_t OwnParts(const Object& object) {
+    std::size_t parts = 1 + object.Components().size();
+    for (const Transform* child : object.GetTransform().Children()) {
+        parts += OwnParts(child->Owner());
+    }
+    return parts;
+}
+
 } // namespace
 
 void PlacedTemplates::Spend(Component& placer, SceneBudget& budget) {
@@ -37,10 +48,13 @@ void PlacedTemplates::Spend(Component& placer, SceneBudget& budget) {
             continue;
         }
         route.push_back(place);
-        if (std::ranges::count(open, placed.Get()) > 0) {
-            // Each turn of the round places it once more, without end.
-            placedInTurn.insert(placed.Get());
+        if (const auto again = std::ranges::find(open, placed.Get()); again != open.end()) {
+            // Each turn of the round makes every template in it once more, without end.
             RefuseRemaker(*placed);
+            const std::size_t parts =
+                std::transform_reduce(again, open.end(), std::size_t{0}, std::plus{},
+                                      [](const Object* each) { return OwnParts(*each); });
+            RefuseMany(parts, "as it places itself by way of what it places, at each turn");
             std::set<const Object*> seen;
             if (Counts(*placed, seen)) {
                 throw ArgumentError(fmt::format(
@@ -57,7 +71,7 @@ void PlacedTemplates::Spend(Component& placer, SceneBudget& budget) {
                                                 "which play would place again and again",
                                                 Route()));
             }
-            RefuseMany(weight, "as play places it again and again");
+            RefuseMany(weight.Spent(PlacedParts), "as play places it again and again");
         }
         route.pop_back();
     }
@@ -71,16 +85,11 @@ const SceneBudget& PlacedTemplates::WeightOf(const Object& placed) {
     SceneBudget weight;
     Weigh(placed, weight);
     open.pop_back();
-    if (placedInTurn.contains(&placed)) {
-        // Its weight holds one turn of the round: itself and all that it places before it comes
-        // round again.
-        RefuseMany(weight, "as it places itself by way of what it places, at each turn");
-    }
     return weights.emplace(&placed, std::move(weight)).first->second;
 }
 
-void PlacedTemplates::RefuseMany(const SceneBudget& weight, std::string_view why) const {
-    if (const std::size_t parts = weight.Spent(PlacedParts); parts > MostPartsPlacedAgain) {
+void PlacedTemplates::RefuseMany(std::size_t parts, std::string_view why) const {
+    if (parts > MostPartsPlacedAgain) {
         throw ArgumentError(fmt::format("{} may make at most {} objects and components, {}, not {}",
                                         Route(), MostPartsPlacedAgain, why, parts));
     }

@@ -17,9 +17,8 @@ class Object;
 /// often as it is placed: about 240 bytes each when plain. Those of the scene's own files count
 /// against the load's own most.
 inline constexpr SceneCost PlacedParts{"objects and components placed by play", 100'000};
-/// Of a template that play places again and again, with all that it places in turn; of one that
-/// places itself by some route, with all that it places before it comes round again. The shipped
-/// ones make at most a few dozen.
+/// Of a template that play places again and again, with all that it places in turn; of the
+/// templates of a round that places itself, each once. The shipped ones make at most a few dozen.
 inline constexpr std::size_t MostPartsPlacedAgain = 200;
 
 /// Charges a scene's budget with what its components will place: each template that their fields
@@ -36,7 +35,7 @@ private:
     /// What one placement of `placed` makes, with all that it places in turn.
     const SceneBudget& WeightOf(const Object& placed);
     void Weigh(const Object& object, SceneBudget& weight);
-    void RefuseMany(const SceneBudget& weight, std::string_view why) const;
+    void RefuseMany(std::size_t parts, std::string_view why) const;
     void RefuseRemaker(const Object& placed) const;
     /// Whether `placed`, or anything that it places by any route, makes what the budget counts.
     static bool Counts(const Object& placed, std::set<const Object*>& seen);
@@ -46,9 +45,8 @@ private:
     std::string Route() const;
 
     std::map<const Object*, SceneBudget> weights;
-    std::vector<const Object*> open;      // being weighed, outermost first
-    std::vector<std::string> route;       // the fields that placed them, outermost first
-    std::set<const Object*> placedInTurn; // found again while they were being weighed
+    std::vector<const Object*> open; // being weighed, outermost first
+    std::vector<std::string> route;  // the fields that placed them, outermost first
 };
 
 } // namespace Engine
