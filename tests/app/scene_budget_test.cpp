@@ -234,10 +234,13 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
                            Times(51, Spline)));
     WriteAsset("extra/mortal.json", R"({"template": "templates/human_natural.json", "components": [
         {"type": "DestroyEffectSerialized", "effectView": "extra/burst.json"}]})");
-    WriteAsset("extra/burst.json", R"({"components": [{"type": "WorldText", "text": "W"}]})");
-    WriteAsset("extra/ring_a.json", R"({"components": [{"type": "DestroyEffectSerialized",
+    WriteAsset("extra/burst.json", R"({"components": [{"type": "GameObjectEntity"},
+                                                       {"type": "WorldText", "text": "W"}]})");
+    WriteAsset("extra/ring_a.json", R"({"components": [{"type": "GameObjectEntity"},
+                                                       {"type": "DestroyEffectSerialized",
                                                         "effectView": "extra/ring_b.json"}]})");
-    WriteAsset("extra/ring_b.json", R"({"components": [{"type": "DestroyEffectSerialized",
+    WriteAsset("extra/ring_b.json", R"({"components": [{"type": "GameObjectEntity"},
+                                                       {"type": "DestroyEffectSerialized",
                                                         "effectView": "extra/ring_a.json"},
                                                        {"type": "WorldText", "text": "W"}]})");
     for (const auto& [name, objects, complaint] : cases) {
