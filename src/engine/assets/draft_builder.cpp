@@ -271,7 +271,7 @@ void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed) 
             blamed.Fail(
                 fmt::format("the scene holds no {} on an active object, which this {} looks "
                             "for in it",
-                            wanted.typeName, TypeName(component.Type().info)));
+                            wanted.Name(), TypeName(component.Type().info)));
         }
     }
 }

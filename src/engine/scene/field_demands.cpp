@@ -41,7 +41,7 @@ void CheckTarget(const Object& target, bool isTemplate, const std::string& place
     for (const Holding& holding : demands.holdings) {
         if (!holding.HeldBy(target)) {
             throw FieldFault(place, fmt::format("{} holds no {}{}, which play takes from it", named,
-                                                holding.typeName,
+                                                holding.Name(),
                                                 holding.orBelow ? " on it or below it" : ""));
         }
     }

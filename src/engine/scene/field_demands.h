@@ -6,13 +6,15 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
 
 /// A component that an object must hold, and where play looks for it.
 struct Holding {
-    std::string typeName;
+    const std::type_info* type; // null for a class given by its name
+    std::string_view typeName;  // that name, as files give it: a literal
     bool orBelow; // on the object itself, or on it or an active object below it, the first found
     /// Whether the object itself holds one. Null for a class that is given by its name, where the
     /// declaring code cannot see the class itself; that matches the class exactly.
@@ -20,9 +22,12 @@ struct Holding {
 
     template <class T>
     static Holding Of(bool orBelow) {
-        return {TypeName<T>(), orBelow,
-                [](const Object& object) { return static_cast<bool>(object.GetComponent<T>()); }};
+        return {&typeid(T), {}, orBelow, [](const Object& object) {
+                    return static_cast<bool>(object.GetComponent<T>());
+                }};
     }
+
+    std::string Name() const { return type ? TypeName(*type) : std::string(typeName); }
 
     /// Whether `object` holds it where play looks.
     bool HeldBy(const Object& object) const;

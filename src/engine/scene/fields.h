@@ -83,9 +83,10 @@ public:
         demands.holdings.push_back(Engine::Holding::Of<T>(true));
         return *this;
     }
-    /// Holding, for a class that the declaring code may not see, given as files name it.
+    /// Holding, for a class that the declaring code may not see, given as files name it. `typeName`
+    /// must outlive the list: pass a literal.
     Field& Holding(std::string_view typeName) {
-        demands.holdings.push_back({std::string(typeName), false, nullptr});
+        demands.holdings.push_back({nullptr, typeName, false, nullptr});
         return *this;
     }
     /// Play destroys the object that it names, with all below it, so that may not hold the record's
