@@ -221,7 +221,7 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
         {"burst",
          Level(R"({"type": "PrefabReferences", "bridgeHitEffectPrefab": "extra/heavy.json"})", ""),
          "burst.json: objects[0].components[0]: bridgeHitEffectPrefab may make at most 200 objects "
-         "and components, as play places it again and again, not 334"},
+         "and components, as play places it again and again, not 335"},
         {"standing", Level("", Crowd(standingAlone, 1)),
          "standing.json: objects[0].children[0].components[0]: animations must hold 2 to 10 "
          "entries, standing and running first, not 1"},
@@ -230,7 +230,8 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
     WriteAsset("extra/tens.json", fmt::format(R"({{"children": [{}]}})", Times(10, "{}")));
     WriteAsset("extra/hundreds.json", fmt::format(R"({{"children": [{}]}})",
                                                   Times(10, R"({"template": "extra/tens.json"})")));
-    WriteAsset("extra/heavy.json", fmt::format(R"({{"children": [{}]}})",
+    WriteAsset("extra/heavy.json", fmt::format(R"({{"components": [{{"type": "GameObjectEntity"}}],
+                                                    "children": [{}]}})",
                                                Times(3, R"({"template": "extra/hundreds.json"})")));
     WriteAsset("extra/crowded_pole.json",
                fmt::format(R"({{"template": "templates/parts/pole_1.json", "children": [{}]}})",
@@ -247,10 +248,13 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
                            Times(51, Spline)));
     WriteAsset("extra/mortal.json", R"({"template": "templates/human_natural.json", "components": [
         {"type": "DestroyEffectSerialized", "effectView": "extra/burst.json"}]})");
-    WriteAsset("extra/burst.json", R"({"components": [{"type": "WorldText", "text": "W"}]})");
-    WriteAsset("extra/ring_a.json", R"({"components": [{"type": "DestroyEffectSerialized",
+    WriteAsset("extra/burst.json", R"({"components": [{"type": "GameObjectEntity"},
+                                                       {"type": "WorldText", "text": "W"}]})");
+    WriteAsset("extra/ring_a.json", R"({"components": [{"type": "GameObjectEntity"},
+                                                       {"type": "DestroyEffectSerialized",
                                                         "effectView": "extra/ring_b.json"}]})");
-    WriteAsset("extra/ring_b.json", R"({"components": [{"type": "DestroyEffectSerialized",
+    WriteAsset("extra/ring_b.json", R"({"components": [{"type": "GameObjectEntity"},
+                                                       {"type": "DestroyEffectSerialized",
                                                         "effectView": "extra/ring_a.json"},
                                                        {"type": "WorldText", "text": "W"}]})");
     for (const auto& [name, objects, complaint] : cases) {

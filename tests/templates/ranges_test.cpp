@@ -1,6 +1,9 @@
 #include "support/refusal.h"
 #include "templates/templates_test.h"
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
 namespace VemorGame::Templates {
 namespace {
 
@@ -31,6 +34,28 @@ TEST_F(RangesTest, ANumberOutsideItsRangeIsRefusedWithItsFileAndPlace) {
 
     for (const Testing::Refusal& refusal : refusals) {
         Testing::ExpectRefused(refusal, tempAssets, log);
+    }
+}
+
+TEST_F(RangesTest, AReferenceThatATestSceneFollowsIsRefusedWhenLeftNull) {
+    const struct {
+        std::string_view component, place;
+    } cases[]{
+        {"CameraTestController", "playerGameObjectEntity"},
+        {"InputTestController", "playerTransform"},
+        {"SplineWalkerTest", "bezierSpline"},
+        {"GridPositionSerialized", "owner"},
+    };
+
+    for (const auto& [component, place] : cases) {
+        SCOPED_TRACE(component);
+        EXPECT_FALSE(
+            LoadObjects(fmt::format(R"({{"components": [{{"type": "{}"}}]}})", component)));
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::ElementsAre(fmt::format(
+                        "scene.json: objects[0].components[0].{}: must not be null, as play "
+                        "follows it",
+                        place)));
     }
 }
 

@@ -10,7 +10,7 @@ namespace Vemor::VemorEcsEngineIntegration::SerializedComponents {
 
 void AnimatorSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("animator", animator);
+    fields("animator", animator); // a conversion without one logs it once
     fields("listenIk", listenIk);
 }
 

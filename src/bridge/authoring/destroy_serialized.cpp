@@ -1,10 +1,13 @@
 #include "bridge/authoring/destroy_serialized.h"
 
+#include "bridge/binding/game_object_entity.h"
+
 namespace Vemor::VemorEcsEngineIntegration::SerializedComponents {
 
 void DestroyEffectSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("effectView", effectView);
+    // A pooled view of it becomes an entity where the destroyed one stood.
+    fields("effectView", effectView).NotNull().Holding<GameObjectEntity>();
     fields("effectLifeTime", effectLifeTime);
     fields("effectLocalPos", effectLocalPos);
     fields("effectLocalRotation", effectLocalRotation);

@@ -11,6 +11,8 @@ namespace Vemor::VemorEcsEngineIntegration {
 /// subclass only says which systems and shared objects there are.
 class EasyLevelController : public Behaviour {
 public:
+    static constexpr bool RemakesTheScene = true; // it converts every binding of the scene
+
     World gameWorld;
     SystemManager systemManager{gameWorld};
 

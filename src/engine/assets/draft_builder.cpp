@@ -1,6 +1,7 @@
 #include "engine/assets/draft_builder.h"
 
 #include "engine/core/escaped.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/placed_templates.h"
@@ -63,6 +64,18 @@ Ref<T> Claim(std::vector<Ref<T>>& candidates, const Predicate& matches) {
     const Ref<T> claimed = *found;
     candidates.erase(found);
     return claimed;
+}
+
+/// Whether `object`, or one below it, is switched on and holds what is wanted, as a search of the
+/// scene's active objects would find it once the scene is in.
+bool HoldsWhenActive(const Object& object, const Holding& wanted) {
+    if (!object.IsActiveSelf()) {
+        return false;
+    }
+    return wanted.HeldBy(object) ||
+           std::ranges::any_of(object.GetTransform().Children(), [&](const Transform* child) {
+               return HoldsWhenActive(child->Owner(), wanted);
+           });
 }
 
 } // namespace
@@ -223,6 +236,12 @@ void DraftBuilder::ValidateComponents() const {
             lastWord[entry.component.Get()]->Blame([&] { entry.component->OnValidate(); });
         }
     }
+    // After validation, which may fill a reference that was left empty.
+    for (const ComponentEntry& entry : entries) {
+        if (!entry.isOverride && entry.component) {
+            CheckDemands(*entry.component, *lastWord[entry.component.Get()]);
+        }
+    }
     // Once every field is valid, templates' too, since a scene's components spend by them.
     SceneBudget budget;
     PlacedTemplates placed;
@@ -234,6 +253,41 @@ void DraftBuilder::ValidateComponents() const {
             });
         }
     }
+}
+
+void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed) const {
+    const Fields fields = Fields::Of(component);
+    try {
+        fields.Check({component, [this](const Object& placed) { return NameOf(placed); }});
+    } catch (const FieldFault& fault) {
+        throw AssetError(fmt::format("{}.{}: {}", blamed.Place(), fault.place, fault.problem));
+    }
+    if (!IsInScene(component)) {
+        return; // it looks in the scene that places it
+    }
+    for (const Holding& wanted : fields.FoundInScene()) {
+        if (std::ranges::none_of(
+                sceneRoots, [&](Ref<Object> root) { return HoldsWhenActive(*root, wanted); })) {
+            blamed.Fail(
+                fmt::format("the scene holds no {} on an active object, which this {} looks "
+                            "for in it",
+                            wanted.Name(), TypeName(component.Type().info)));
+        }
+    }
+}
+
+std::string DraftBuilder::NameOf(const Object& placed) const {
+    const auto pathIn = [&](const auto& templates) -> const std::string* {
+        for (const auto& [path, root] : templates) {
+            if (root.Get() == &placed) {
+                return &path;
+            }
+        }
+        return nullptr;
+    };
+    const std::string* path = pathIn(newTemplates);
+    path = path ? path : pathIn(cache.templates);
+    return '"' + Escaped(path ? *path : placed.Name()) + '"';
 }
 
 bool DraftBuilder::IsInScene(const Component& component) const {

@@ -50,6 +50,10 @@ private:
 
     void ReadComponent(const ComponentEntry& entry);
     void ValidateComponents() const;
+    /// Throws AssetError where the component breaks what its fields declare that play relies on.
+    void CheckDemands(Component& component, const JsonSource& blamed) const;
+    /// A template by its file, for messages.
+    std::string NameOf(const Object& placed) const;
     bool IsInScene(const Component& component) const;
 
     AssetCache& cache;

@@ -57,8 +57,11 @@ const ComponentType& ComponentTypeOf() {
         .hasFixedStep = isBehaviour && hasFixedStep,
         .hasFrame = isBehaviour && hasFrame,
         .hasLateFrame = isBehaviour && hasLateFrame,
-    };
-    return type;
+        .remakesScene = requires {requires T::RemakesTheScene;
+}
+,
+}; // namespace Engine
+return type;
 }
 
 } // namespace Engine

@@ -26,6 +26,11 @@ struct ComponentType {
     bool hasFixedStep;
     bool hasFrame;
     bool hasLateFrame;
+
+    /// Whether it converts or loads the whole scene, as a level's controller does: a class says so
+    /// with `static constexpr bool RemakesTheScene = true`. A template that play places again and
+    /// again may not hold one, or each copy would remake the scene once more.
+    bool remakesScene;
 };
 
 /// A part of an Object, which owns it. The engine's own parts (renderers, colliders) derive from

@@ -27,6 +27,12 @@ void Fields::VisitTemplates(const TemplateVisitor& visit, std::string_view prefi
     }
 }
 
+void Fields::Check(const DemandScope& scope, std::string_view prefix) const {
+    for (const Field& field : fields) {
+        field.Check(scope, prefix);
+    }
+}
+
 void FieldCodec<std::string>::Read(std::string& value, const FieldSource& source) {
     std::string text = source.ReadString();
     if (const std::size_t characters = CharacterCount(text); characters > MostTextCharacters) {

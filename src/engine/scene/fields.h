@@ -3,6 +3,7 @@
 #include "engine/core/escaped.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/clone_map.h"
+#include "engine/scene/field_demands.h"
 #include "engine/scene/field_source.h"
 
 #include <functional>
@@ -32,6 +33,10 @@ using TemplateVisitor = std::function<void(const std::string& place, Template pl
 template <class T>
 void VisitTemplates(T& value, const std::string& place, const TemplateVisitor& visit);
 
+template <class T>
+void CheckDemands(T& value, const std::string& place, const FieldDemands& demands,
+                  const DemandScope& scope);
+
 /// One authored field of one record.
 class Field {
 public:
@@ -58,11 +63,51 @@ public:
         type->copy(address, original.address, map);
     }
 
+    // What play relies on, for a reference, a template or a list of them. Each returns the field,
+    // so that they chain where the field is listed.
+
+    /// Play follows it, so it may not be null.
+    Field& NotNull() {
+        demands.notNull = true;
+        return *this;
+    }
+    /// What it names holds a T on its own object, where play takes it from.
+    template <class T>
+    Field& Holding() {
+        demands.holdings.push_back(Engine::Holding::Of<T>(false));
+        return *this;
+    }
+    /// What it names holds a T on its object or below it, where play looks for the first.
+    template <class T>
+    Field& HoldingBelow() {
+        demands.holdings.push_back(Engine::Holding::Of<T>(true));
+        return *this;
+    }
+    /// Holding, for a class that the declaring code may not see, given as files name it. `typeName`
+    /// must outlive the list: pass a literal.
+    Field& Holding(std::string_view typeName) {
+        demands.holdings.push_back({nullptr, typeName, false, nullptr});
+        return *this;
+    }
+    /// Play destroys the object that it names, with all below it, so that may not hold the record's
+    /// own component.
+    Field& DestroyedByPlay() {
+        demands.destroyedByPlay = true;
+        return *this;
+    }
+
+    /// Throws FieldFault where the value breaks a demand; nested records check their own.
+    void Check(const DemandScope& scope, std::string_view prefix = {}) const {
+        type->check(address, std::string(prefix).append(name), demands, scope);
+    }
+
 private:
     struct Type {
         void (*read)(void* value, const FieldSource& source);
         void (*copy)(void* to, void* from, const CloneMap& map);
         void (*visitTemplates)(void* value, const std::string& place, const TemplateVisitor& visit);
+        void (*check)(void* value, const std::string& place, const FieldDemands& demands,
+                      const DemandScope& scope);
     };
 
     template <class T>
@@ -75,11 +120,16 @@ private:
         },
         [](void* value, const std::string& place, const TemplateVisitor& visit) {
             Engine::VisitTemplates(*static_cast<T*>(value), place, visit);
+        },
+        [](void* value, const std::string& place, const FieldDemands& demands,
+           const DemandScope& scope) {
+            Engine::CheckDemands(*static_cast<T*>(value), place, demands, scope);
         }};
 
     std::string_view name;
     void* address;
     const Type* type;
+    FieldDemands demands;
 };
 
 /// The authored fields of one record, as its Describe lists them. The one list serves loading,
@@ -93,10 +143,18 @@ public:
         return fields;
     }
 
-    /// `name` must outlive the list: pass a literal.
+    /// `name` must outlive the list: pass a literal. The field is good for declaring what play
+    /// relies on until the next is listed.
     template <class T>
-    void operator()(std::string_view name, T& value) {
-        fields.emplace_back(name, value);
+    Field& operator()(std::string_view name, T& value) {
+        return fields.emplace_back(name, value);
+    }
+
+    /// Play looks the record's component up among the active objects of its scene and takes the
+    /// first T, so the scene must hold one.
+    template <class T>
+    void Finds() {
+        foundInScene.push_back(Holding::Of<T>(false));
     }
 
     std::span<const Field> All() const { return fields; }
@@ -108,8 +166,14 @@ public:
     /// Each place is the field's name after `prefix`.
     void VisitTemplates(const TemplateVisitor& visit, std::string_view prefix = {}) const;
 
+    /// Throws FieldFault at the first field that breaks what play relies on.
+    void Check(const DemandScope& scope, std::string_view prefix = {}) const;
+    /// What play looks up in the scene, as Finds declared.
+    std::span<const Holding> FoundInScene() const { return foundInScene; }
+
 private:
     std::vector<Field> fields;
+    std::vector<Holding> foundInScene;
 };
 
 /// The authored name of one value of an enumeration.
@@ -248,6 +312,35 @@ template <class T>
 inline constexpr bool IsList = false;
 template <class T>
 inline constexpr bool IsList<std::vector<T>> = true;
+
+template <class T>
+inline constexpr bool IsHandle = false;
+template <class T>
+inline constexpr bool IsHandle<Ref<T>> = true;
+
+template <class T>
+void CheckDemands(T& value, const std::string& place, const FieldDemands& demands,
+                  const DemandScope& scope) {
+    if constexpr (IsHandle<T>) {
+        if (!value) {
+            if (demands.notNull) {
+                FailNull(place);
+            }
+        } else if (demands.Any()) {
+            if constexpr (requires { value->Owner(); }) {
+                CheckTarget(value->Owner(), false, place, demands, scope);
+            } else {
+                CheckTarget(*value, std::is_same_v<T, Template>, place, demands, scope);
+            }
+        }
+    } else if constexpr (IsList<T>) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            CheckDemands(value[i], place + '[' + std::to_string(i) + ']', demands, scope);
+        }
+    } else if constexpr (requires(T record, Fields fields) { record.Describe(fields); }) {
+        Fields::Of(value).Check(scope, place + '.');
+    }
+}
 
 template <class T>
 void VisitTemplates(T& value, const std::string& place, const TemplateVisitor& visit) {

@@ -1,6 +1,7 @@
 #include "engine/scene/placed_templates.h"
 
 #include "engine/core/errors.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/object.h"
@@ -9,6 +10,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -27,6 +30,15 @@ std::vector<std::pair<std::string, Template>> TemplatesOf(Component& component) 
     return given;
 }
 
+/// Its objects and components, leaving out what they place.
+std::size_t OwnParts(const Object& object) {
+    std::size_t parts = 1 + object.Components().size();
+    for (const Transform* child : object.GetTransform().Children()) {
+        parts += OwnParts(child->Owner());
+    }
+    return parts;
+}
+
 } // namespace
 
 void PlacedTemplates::Spend(Component& placer, SceneBudget& budget) {
@@ -36,7 +48,13 @@ void PlacedTemplates::Spend(Component& placer, SceneBudget& budget) {
             continue;
         }
         route.push_back(place);
-        if (std::ranges::count(open, placed.Get()) > 0) {
+        if (const auto again = std::ranges::find(open, placed.Get()); again != open.end()) {
+            // Each turn of the round makes every template in it once more, without end.
+            RefuseRemaker(*placed);
+            const std::size_t parts =
+                std::transform_reduce(again, open.end(), std::size_t{0}, std::plus{},
+                                      [](const Object* each) { return OwnParts(*each); });
+            RefuseMany(parts, "as it places itself by way of what it places, at each turn");
             std::set<const Object*> seen;
             if (Counts(*placed, seen)) {
                 throw ArgumentError(fmt::format(
@@ -46,15 +64,14 @@ void PlacedTemplates::Spend(Component& placer, SceneBudget& budget) {
             }
         } else if (const SceneBudget& weight = WeightOf(*placed); times) {
             budget.Spend(weight, *times);
-        } else if (weight.HasSpent(&PlacedParts)) {
-            throw ArgumentError(fmt::format("{} holds something that a scene's budget counts, "
-                                            "which play would place again and again",
-                                            Route()));
-        } else if (const std::size_t parts = weight.Spent(PlacedParts);
-                   parts > MostPartsPlacedAgain) {
-            throw ArgumentError(fmt::format("{} may make at most {} objects and components, as "
-                                            "play places it again and again, not {}",
-                                            Route(), MostPartsPlacedAgain, parts));
+        } else {
+            RefuseRemaker(*placed);
+            if (weight.HasSpent(&PlacedParts)) {
+                throw ArgumentError(fmt::format("{} holds something that a scene's budget counts, "
+                                                "which play would place again and again",
+                                                Route()));
+            }
+            RefuseMany(weight.Spent(PlacedParts), "as play places it again and again");
         }
         route.pop_back();
     }
@@ -69,6 +86,22 @@ const SceneBudget& PlacedTemplates::WeightOf(const Object& placed) {
     Weigh(placed, weight);
     open.pop_back();
     return weights.emplace(&placed, std::move(weight)).first->second;
+}
+
+void PlacedTemplates::RefuseMany(std::size_t parts, std::string_view why) const {
+    if (parts > MostPartsPlacedAgain) {
+        throw ArgumentError(fmt::format("{} may make at most {} objects and components, {}, not {}",
+                                        Route(), MostPartsPlacedAgain, why, parts));
+    }
+}
+
+void PlacedTemplates::RefuseRemaker(const Object& placed) const {
+    std::set<const Object*> seen;
+    if (const Component* remaker = Remaker(placed, seen)) {
+        throw ArgumentError(fmt::format("{} holds a {}, which remakes the scene, in a template "
+                                        "that play places again and again",
+                                        Route(), TypeName(remaker->Type().info)));
+    }
 }
 
 void PlacedTemplates::Weigh(const Object& object, SceneBudget& weight) {
@@ -101,6 +134,30 @@ bool PlacedTemplates::Counts(const Object& placed, std::set<const Object*>& seen
     return std::ranges::any_of(placed.GetTransform().Children(), [&](const Transform* child) {
         return Counts(child->Owner(), seen);
     });
+}
+
+const Component* PlacedTemplates::Remaker(const Object& placed, std::set<const Object*>& seen) {
+    if (!seen.insert(&placed).second) {
+        return nullptr;
+    }
+    for (const auto& component : placed.Components()) {
+        if (component->Type().remakesScene) {
+            return component.get();
+        }
+        for (const auto& [place, next] : TemplatesOf(*component)) {
+            if (component->TimesPlaced(next) != 0u) {
+                if (const Component* found = Remaker(*next, seen)) {
+                    return found;
+                }
+            }
+        }
+    }
+    for (const Transform* child : placed.GetTransform().Children()) {
+        if (const Component* found = Remaker(child->Owner(), seen)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 std::string PlacedTemplates::Route() const {

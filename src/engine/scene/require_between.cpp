@@ -14,8 +14,4 @@ void ThrowOutOfRange(std::string_view field, double value, double least, double 
         fmt::format("{} must lie between {} and {}, not {}", field, least, most, given));
 }
 
-void ThrowNull(std::string_view field) {
-    throw ArgumentError(fmt::format("{} must not be null", field));
-}
-
 } // namespace Engine

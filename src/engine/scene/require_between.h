@@ -5,7 +5,6 @@
 namespace Engine {
 
 [[noreturn]] void ThrowOutOfRange(std::string_view field, double value, double least, double most);
-[[noreturn]] void ThrowNull(std::string_view field);
 
 /// For an OnValidate: throws ArgumentError unless `least <= value <= most`, in words such as
 /// "multiplier must lie between 0 and 100, not 100000". NaN lies in no range.
@@ -14,15 +13,6 @@ void RequireBetween(std::string_view field, Number value, Number least, Number m
     if (!(value >= least && value <= most)) {
         ThrowOutOfRange(field, static_cast<double>(value), static_cast<double>(least),
                         static_cast<double>(most));
-    }
-}
-
-/// For an OnValidate: throws ArgumentError if a template or reference that play follows is null, in
-/// words such as "humans[2].humanEntityPrefab must not be null".
-template <class Handle>
-void RequireGiven(std::string_view field, const Handle& value) {
-    if (!value) {
-        ThrowNull(field);
     }
 }
 

@@ -14,8 +14,9 @@ Object& HipsOf(const Transform& model) {
 } // namespace
 
 void ActiveRagdollMono::Describe(Fields& fields) {
-    fields("referenceRoot", referenceRoot);
-    fields("ragdollRoot", ragdollRoot);
+    // As it is created, it pairs each joint below the ragdoll with its twin below the reference.
+    fields("referenceRoot", referenceRoot).NotNull();
+    fields("ragdollRoot", ragdollRoot).NotNull();
     fields("spring", spring);
     fields("maximumForce", maximumForce);
     fields("positionDamper", positionDamper);

@@ -26,11 +26,13 @@ void HumanGeneratorSerialized::Describe(Fields& fields) {
     fields("radius", radius);
     fields("maxHeight", maxHeight);
     fields("side", type); // in a file, "type" names the component class
-    fields("groundTransform", groundTransform);
+    // Each frame measures the places from the ground, and the conversion stacks the pole and the
+    // flag, and gives each of their renderers the side's look.
+    fields("groundTransform", groundTransform).NotNull();
     fields("platformTransform", platformTransform);
-    fields("colorMeshRenderers", colorMeshRenderers);
-    fields("flagPrefab", flagPrefab);
-    fields("polePrefabs", polePrefabs);
+    fields("colorMeshRenderers", colorMeshRenderers).NotNull();
+    fields("flagPrefab", flagPrefab).NotNull().HoldingBelow<SkinnedMeshRenderer>();
+    fields("polePrefabs", polePrefabs).NotNull().HoldingBelow<MeshRenderer>();
     fields("nHumans", nHumans);
 }
 
@@ -44,14 +46,6 @@ void HumanGeneratorSerialized::OnValidate() {
     if (nHumans < 0 || static_cast<std::size_t>(nHumans) > places) {
         throw ArgumentError(
             fmt::format("nHumans must lie between 0 and the {} places of the tower", places));
-    }
-    // The conversion stacks each of these, and gives each renderer the side's look.
-    RequireGiven("flagPrefab", flagPrefab);
-    for (std::size_t i = 0; i < polePrefabs.size(); ++i) {
-        RequireGiven(fmt::format("polePrefabs[{}]", i), polePrefabs[i]);
-    }
-    for (std::size_t i = 0; i < colorMeshRenderers.size(); ++i) {
-        RequireGiven(fmt::format("colorMeshRenderers[{}]", i), colorMeshRenderers[i]);
     }
 }
 

@@ -3,9 +3,10 @@
 namespace VemorGame::Mono {
 
 void JoystickMono::Describe(Fields& fields) {
-    fields("knobContainerContainer", knobContainerContainer);
-    fields("knobContainer", knobContainer);
-    fields("knob", knob);
+    // The joystick's system shows, places and moves each of these.
+    fields("knobContainerContainer", knobContainerContainer).NotNull();
+    fields("knobContainer", knobContainer).NotNull();
+    fields("knob", knob).NotNull();
     fields("joystickType", joystickType);
 }
 

@@ -9,7 +9,7 @@ namespace VemorGame::SerializedComponents {
 
 void MultiplicationSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("numberText", numberText);
+    fields("numberText", numberText).NotNull(); // shows the multiplier
     fields("multiplier", multiplier);
 }
 

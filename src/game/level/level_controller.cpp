@@ -63,7 +63,8 @@ void LevelController::OnInject() {
 }
 
 void LevelController::Describe(Fields& fields) {
-    fields("prefabReferences", prefabReferences);
+    fields("prefabReferences", prefabReferences).NotNull();
+    fields.Finds<AnimationMeshGenerator>(); // the crowd, which OnInject gives the systems
 }
 
 void LevelController::OnDrawGizmos() {

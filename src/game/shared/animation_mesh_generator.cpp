@@ -15,8 +15,9 @@ namespace VemorGame::Mono {
 
 void AnimationMeshGenerator::AnimationMeshes::Describe(Fields& fields) {
     fields("nSample", nSample);
-    fields("animator", animator);
-    fields("skinnedMeshRenderer", skinnedMeshRenderer);
+    // The baking poses each animator and bakes each renderer, then destroys the model copies.
+    fields("animator", animator).NotNull().DestroyedByPlay();
+    fields("skinnedMeshRenderer", skinnedMeshRenderer).NotNull();
     fields("animationStateName", animationStateName);
 }
 
@@ -38,15 +39,6 @@ void AnimationMeshGenerator::OnValidate() {
             throw ArgumentError(fmt::format(
                 "animations[{}].skinnedMeshRenderer must hold {} to {} renderers, not {}", i,
                 LeastSubMeshes, MostSubMeshes, subMeshes));
-        }
-    }
-    // The baking poses each animator and draws each renderer.
-    for (std::size_t i = 0; i < animations.size(); ++i) {
-        const AnimationMeshes& animation = animations[i];
-        RequireGiven(fmt::format("animations[{}].animator", i), animation.animator);
-        for (std::size_t j = 0; j < animation.skinnedMeshRenderer.size(); ++j) {
-            RequireGiven(fmt::format("animations[{}].skinnedMeshRenderer[{}]", i, j),
-                         animation.skinnedMeshRenderer[j]);
         }
     }
 }

@@ -1,13 +1,22 @@
 #include "game/shared/human_info.h"
 
+#include "bridge/binding/game_object_entity.h"
 #include "engine/assets/material.h"
 #include "engine/scene/fields.h"
 
 namespace VemorGame::Mono {
 
 void HumanInfo::Describe(Fields& fields) {
-    fields("humanEntityPrefab", humanEntityPrefab);
-    fields("deathEffectEntityPrefab", deathEffectEntityPrefab);
+    // Towers and gates make an entity of the one, with its side and its look in the crowd, and
+    // every fight an entity of the other.
+    fields("humanEntityPrefab", humanEntityPrefab)
+        .NotNull()
+        .Holding<GameObjectEntity>()
+        .Holding("HumanSerialized")
+        .Holding("AnimationMeshSerialized");
+    fields("deathEffectEntityPrefab", deathEffectEntityPrefab)
+        .NotNull()
+        .Holding<GameObjectEntity>();
     fields("humanMaterial", humanMaterial);
     fields("generatorMaterial", generatorMaterial);
     fields("pathColor", pathColor);

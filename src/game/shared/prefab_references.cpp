@@ -1,8 +1,8 @@
 #include "game/shared/prefab_references.h"
 
+#include "bridge/binding/game_object_entity.h"
 #include "engine/assets/material.h"
 #include "engine/scene/fields.h"
-#include "engine/scene/require_between.h"
 
 #include <fmt/core.h>
 
@@ -22,12 +22,21 @@ std::size_t PartsOf(const Transform& top) {
 } // namespace
 
 void PrefabReferences::Describe(Fields& fields) {
-    fields("levelCompletePopupPrefab", levelCompletePopupPrefab);
-    fields("levelFailedPopupPrefab", levelFailedPopupPrefab);
+    // Each outcome converts its popup, and every drag places a bridge and its burst, each of them
+    // an entity.
+    fields("levelCompletePopupPrefab", levelCompletePopupPrefab)
+        .NotNull()
+        .HoldingBelow<GameObjectEntity>();
+    fields("levelFailedPopupPrefab", levelFailedPopupPrefab)
+        .NotNull()
+        .HoldingBelow<GameObjectEntity>();
     fields("humanBaseMaterial", humanBaseMaterial);
     fields("humans", humans);
-    fields("bridgeEntityPrefab", bridgeEntityPrefab);
-    fields("bridgeHitEffectPrefab", bridgeHitEffectPrefab);
+    fields("bridgeEntityPrefab", bridgeEntityPrefab)
+        .NotNull()
+        .Holding<GameObjectEntity>()
+        .Holding("BridgeSerialized");
+    fields("bridgeHitEffectPrefab", bridgeHitEffectPrefab).NotNull().Holding<GameObjectEntity>();
 }
 
 void PrefabReferences::OnValidate() {
@@ -38,12 +47,10 @@ void PrefabReferences::OnValidate() {
                                         Sides, Count(humans)));
     }
     for (int side = 0; side < Sides; ++side) {
-        const HumanInfo& looks = humans[static_cast<std::size_t>(side)];
-        // Every tower of the side places the one, and every fight the other.
-        RequireGiven(fmt::format("humans[{}].humanEntityPrefab", side), looks.humanEntityPrefab);
-        RequireGiven(fmt::format("humans[{}].deathEffectEntityPrefab", side),
-                     looks.deathEffectEntityPrefab);
-        const Template human = looks.humanEntityPrefab;
+        const Template human = humans[static_cast<std::size_t>(side)].humanEntityPrefab;
+        if (!human) {
+            continue; // refused as its field declares
+        }
         if (const std::size_t parts = PartsOf(human->GetTransform()); parts > MostPartsOfAHuman) {
             throw ArgumentError(
                 fmt::format("humans[{}].humanEntityPrefab may make at most {} objects and "
@@ -51,11 +58,6 @@ void PrefabReferences::OnValidate() {
                             side, MostPartsOfAHuman, parts));
         }
     }
-    // Every drag places a bridge and its burst, and every outcome its popup.
-    RequireGiven("bridgeEntityPrefab", bridgeEntityPrefab);
-    RequireGiven("bridgeHitEffectPrefab", bridgeHitEffectPrefab);
-    RequireGiven("levelCompletePopupPrefab", levelCompletePopupPrefab);
-    RequireGiven("levelFailedPopupPrefab", levelFailedPopupPrefab);
 }
 
 std::optional<std::size_t> PrefabReferences::TimesPlaced(Template placed) const {

@@ -1,5 +1,7 @@
 #include "game/ui/popup_serialized.h"
 
+#include "bridge/authoring/animator_serialized.h"
+#include "bridge/binding/game_object_entity.h"
 #include "engine/ui/image.h"
 
 namespace VemorGame::UI {
@@ -16,7 +18,12 @@ void PopupSerialized::AddComponent(Entity entity, World&) {
 
 void PopupButtonSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("popupPrefab", popupPrefab);
+    // The popup opens and closes through its root's entity: its popup and its animator.
+    fields("popupPrefab", popupPrefab)
+        .NotNull()
+        .Holding<GameObjectEntity>()
+        .Holding<PopupSerialized>()
+        .Holding<AnimatorSerialized>();
 }
 
 std::optional<std::size_t> PopupButtonSerialized::TimesPlaced(Template) const {

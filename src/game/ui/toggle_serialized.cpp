@@ -8,12 +8,13 @@ namespace VemorGame::UI {
 
 void ToggleSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("knob", knob);
-    fields("knobContainer", knobContainer);
-    fields("barImage", barImage);
+    // Each flip moves the knob along its container and colours the bar and the knob.
+    fields("knob", knob).NotNull();
+    fields("knobContainer", knobContainer).NotNull();
+    fields("barImage", barImage).NotNull();
     fields("barActiveColor", barActiveColor);
     fields("barInactiveColor", barInactiveColor);
-    fields("knobImage", knobImage);
+    fields("knobImage", knobImage).NotNull();
     fields("knobActiveSprite", knobActiveSprite);
     fields("knobInactiveSprite", knobInactiveSprite);
 }

@@ -70,8 +70,8 @@ void AnimatedCanvas::Remove(std::function<void()> onComplete) {
 }
 
 void AnimatedCanvas::Describe(Fields& fields) {
-    fields("closeButtons", closeButtons);
-    fields("container", container);
+    fields("closeButtons", closeButtons).NotNull(); // switched off as the canvas goes
+    fields("container", container); // moved or grown; a canvas without one logs it once
     fields("sortingOrder", sortingOrder);
     fields("animationInDuration", animationInDuration);
     fields("animationOutDuration", animationOutDuration);

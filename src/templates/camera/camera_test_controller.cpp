@@ -73,7 +73,7 @@ private:
 };
 
 void CameraTestController::Describe(Fields& fields) {
-    fields("playerGameObjectEntity", playerGameObjectEntity);
+    fields("playerGameObjectEntity", playerGameObjectEntity).NotNull(); // steered each frame
 }
 
 void CameraTestController::AddSystems() {

@@ -42,7 +42,7 @@ using namespace VemorGame::Templates;
 
 void GridPositionSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("owner", owner);
+    fields("owner", owner).NotNull().Holding<GameObjectEntity>(); // its entity is the grid
 }
 
 void GridPositionSerialized::AddComponent(Entity entity, World&) {

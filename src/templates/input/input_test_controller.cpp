@@ -72,10 +72,11 @@ private:
 };
 
 void InputTestController::Describe(Fields& fields) {
-    fields("playerTransform", playerTransform);
-    fields("sensitivityIndicatorTransform", sensitivityIndicatorTransform);
-    fields("slideTransform", slideTransform);
-    fields("swipeText", swipeText);
+    // Each shows one kind of input.
+    fields("playerTransform", playerTransform).NotNull();
+    fields("sensitivityIndicatorTransform", sensitivityIndicatorTransform).NotNull();
+    fields("slideTransform", slideTransform).NotNull();
+    fields("swipeText", swipeText).NotNull();
 }
 
 void InputTestController::OnCreate() {

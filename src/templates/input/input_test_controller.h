@@ -10,6 +10,8 @@
 /// pointer. Its systems need only the per-frame pass.
 class InputTestController final : public Engine::Behaviour {
 public:
+    static constexpr bool RemakesTheScene = true; // it converts every binding of the scene
+
     Vemor::Ecs::World gameWorld;
     Vemor::Ecs::SystemManager systemManager{gameWorld};
 

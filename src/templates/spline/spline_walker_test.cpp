@@ -19,7 +19,7 @@ constexpr float AllowedExcess = 0.1f;
 } // namespace
 
 void SplineWalkerTest::Describe(Fields& fields) {
-    fields("bezierSpline", bezierSpline);
+    fields("bezierSpline", bezierSpline).NotNull(); // walked each frame
     fields("nSteps", nSteps);
     fields("currentStep", currentStep);
 }

@@ -5,6 +5,8 @@
 #include "game/shared/constants.h"
 #include "support/refusal.h"
 
+#include <string>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -108,19 +110,20 @@ TEST_F(TemplatesTest, AValueThatCannotBePlayedIsRefusedWithItsPlace) {
          "nHumans must lie between 0 and the 6 places of the tower"},
         {R"("components": [{"type": "Camera", "frame": {"size": [7, 0, 16]}}])",
          "the frame's size must be above 0 on every side"},
-        {R"("components": [{"type": "PrefabReferences", "humans": [{}, {}, {}]}])",
-         "humans[0].humanEntityPrefab must not be null"},
+        {R"("template": "templates/level.json",
+            "components": [{"type": "PrefabReferences", "humans": [{}, {}, {}]}])",
+         ".humans[0].humanEntityPrefab: must not be null"},
         {R"("components": [{"type": "AnimationMeshGenerator", "animations": [
               {"nSample": 1, "animator": "Idle", "skinnedMeshRenderer": ["Idle/Body", "Idle/Body"]},
               {"nSample": 1, "animator": "Idle", "skinnedMeshRenderer": ["Idle/Body", null]}]}],
             "children": [{"name": "Idle", "template": "templates/parts/human_model.json"}])",
-         "animations[1].skinnedMeshRenderer[1] must not be null"},
+         ".animations[1].skinnedMeshRenderer[1]: must not be null"},
         {R"("template": "templates/tower_1.json", "components": [{"type": "HumanGeneratorSerialized",
               "polePrefabs": ["templates/parts/pole_1.json", null]}])",
-         "polePrefabs[1] must not be null"},
+         ".polePrefabs[1]: must not be null"},
         {R"("template": "templates/level.json", "components": [{"type": "PrefabReferences",
               "bridgeEntityPrefab": null}])",
-         "bridgeEntityPrefab must not be null"},
+         ".bridgeEntityPrefab: must not be null"},
     };
 
     for (const auto& [object, problem] : cases) {
@@ -130,10 +133,115 @@ TEST_F(TemplatesTest, AValueThatCannotBePlayedIsRefusedWithItsPlace) {
         EXPECT_FALSE(SceneLoader::Current().LoadNow("scenes/wrong.json"));
         EXPECT_THAT(log.TakeErrors(),
                     testing::ElementsAre(testing::AllOf(
-                        testing::StartsWith("scenes/wrong.json: objects[1].components[0]: "),
+                        testing::StartsWith("scenes/wrong.json: objects[1].components[0]"),
                         testing::HasSubstr(problem))));
     }
 }
+
+/// A change to a shipped file that breaks what play relies on, and the start of the one error of
+/// the load of a level. `to` may hold "{prefabReferences}", the shipped level's PrefabReferences.
+struct Slip {
+    std::string_view name, file, from, to, error;
+    std::string_view scene = "scenes/levels/01.json";
+    std::string_view alsoFrom = "", alsoTo = "";
+};
+
+class SlipTest : public GameTest, public testing::WithParamInterface<Slip> {};
+
+TEST_P(SlipTest, IsRefusedAtLoadWithItsFilePlaceAndReason) {
+    const Slip& slip = GetParam();
+    const std::string level = tempAssets.Read("templates/level.json");
+    const std::size_t prefabReferences = level.find(R"({"type": "PrefabReferences")");
+    std::string shared =
+        level.substr(prefabReferences, level.find(R"({"type": "Lighting")") - prefabReferences);
+    shared.erase(shared.find_last_of(','));
+    std::string to(slip.to);
+    if (const std::size_t at = to.find("{prefabReferences}"); at != to.npos) {
+        to.replace(at, std::string_view("{prefabReferences}").size(), shared);
+    }
+    std::string text = tempAssets.Read(slip.file);
+    for (const auto& [from, into] :
+         {std::pair(slip.from, std::string_view(to)), std::pair(slip.alsoFrom, slip.alsoTo)}) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, text.npos) << from;
+        text.replace(at, from.size(), into);
+    }
+    tempAssets.Write(slip.file, text);
+
+    EXPECT_FALSE(SceneLoader::Current().LoadNow(std::string(slip.scene)));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::StartsWith(slip.error)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OfShippedFiles, SlipTest,
+    testing::Values(
+        Slip{"NullGround", "scenes/levels/01.json", R"("side": "Player",)",
+             R"("side": "Player", "groundTransform": null,)",
+             "scenes/levels/01.json: objects[2].components[0].groundTransform: must not be null"},
+        Slip{"SecondController", "scenes/levels/01.json", R"("objects": [)",
+             R"("objects": [{"components": [{"type": "LevelController"}]},)",
+             "scenes/levels/01.json: objects[0].components[0].prefabReferences: must not be null"},
+        Slip{"CrowdSwitchedOff", "templates/level.json", R"({"name": "Crowd",)",
+             R"({"name": "Crowd", "active": false,)",
+             "templates/level.json: components[0]: the scene holds no AnimationMeshGenerator on an "
+             "active object, which this LevelController looks for in it"},
+        Slip{"CrowdAnimatesItself", "templates/level.json",
+             R"({"type": "AnimationMeshGenerator", "animations": [
+         {"animationStateName": "Idle", "nSample": 30, "animator": "Idle",)",
+             R"({"type": "Animator"}, {"type": "AnimationMeshGenerator", "animations": [
+         {"animationStateName": "Idle", "nSample": 30, "animator": ".",)",
+             "templates/level.json: children[3].components[1].animations[0].animator: play "
+             "destroys the object \"Crowd\", with all below it, and so this AnimationMeshGenerator "
+             "too"},
+        Slip{"FlagWithoutRenderer", "templates/parts/flag.json",
+             R"("template": "models/flag.gltf",)", "",
+             "scenes/levels/01.json: objects[2].components[0].flagPrefab: the template "
+             "\"templates/parts/flag.json\" holds no SkinnedMeshRenderer on it or below it",
+             "scenes/levels/01.json", R"("clip": "models/flag.gltf#Flap", )", ""},
+        Slip{
+            "PoleWithoutRenderer", "templates/parts/pole.json",
+            R"({"type": "MeshRenderer", "mesh": "models/pole.gltf#Pole", "material": "materials/painted.json"},)",
+            "",
+            "scenes/levels/01.json: objects[2].components[0].polePrefabs[0]: the template "
+            "\"templates/parts/pole_3.json\" holds no MeshRenderer on it or below it"},
+        Slip{"HumanWithoutBinding", "templates/parts/human.json",
+             R"({"type": "GameObjectEntity"},)", "",
+             "templates/level.json: components[2].humans[0].humanEntityPrefab: the template "
+             "\"templates/human_player.json\" holds no GameObjectEntity, which play takes from "
+             "it"},
+        Slip{"DeathWithoutBinding", "templates/parts/death_effect.json",
+             R"({"type": "GameObjectEntity"}, )", "",
+             "templates/level.json: components[2].humans[0].deathEffectEntityPrefab: the template "
+             "\"templates/death_effect_player.json\" holds no GameObjectEntity"},
+        Slip{"BridgeWithoutBinding", "templates/bridge.json", R"({"type": "GameObjectEntity"},)",
+             "",
+             "templates/level.json: components[2].bridgeEntityPrefab: the template "
+             "\"templates/bridge.json\" holds no GameObjectEntity"},
+        Slip{"BridgeWithoutBridge", "templates/bridge.json",
+             R"({"type": "BridgeSerialized", "lineRenderer": "."},)", "",
+             "templates/level.json: components[2].bridgeEntityPrefab: the template "
+             "\"templates/bridge.json\" holds no BridgeSerialized"},
+        Slip{"BurstWithoutBinding", "templates/hit_effect.json",
+             R"({"type": "GameObjectEntity"}, )", "",
+             "templates/level.json: components[2].bridgeHitEffectPrefab: the template "
+             "\"templates/hit_effect.json\" holds no GameObjectEntity"},
+        Slip{"HumanThatIsALevel", "templates/human_player.json", R"("components": [)",
+             R"("components": [{"type": "LevelController", "prefabReferences": "."},
+                               {prefabReferences},)",
+             "templates/level.json: components[2]: humans[0].humanEntityPrefab's "
+             "humans[0].humanEntityPrefab holds a LevelController, which remakes the scene, in a "
+             "template that play places again and again"},
+        Slip{"GateWithoutSign", "templates/gate.json", R"("numberText": "Sign/Number")",
+             R"("numberText": null)",
+             "scenes/levels/06.json: objects[4].components[0].numberText: must not be null",
+             "scenes/levels/06.json"},
+        Slip{"SettingsPopupThatCannotClose", "templates/ui/settings_popup.json",
+             R"({"type": "AnimatorSerialized", "animator": "."},)", "",
+             "templates/ui/hud.json: children[2].components[3].popupPrefab: the template "
+             "\"templates/ui/settings_popup.json\" holds no AnimatorSerialized"},
+        Slip{"ToggleWithoutKnob", "templates/ui/toggle.json", R"("knob": "Bar/Knob")",
+             R"("knob": null)", "templates/ui/toggle.json: components[5].knob: must not be null"}),
+    [](const testing::TestParamInfo<Slip>& info) { return std::string(info.param.name); });
 
 TEST_F(TemplatesTest, ABurstStartsAfreshWhenItIsTakenFromThePool) {
     Start({{{Player, {0, -8}, 1}, {Player, {0, 0}}, {Enemy, {0, 12}}}});

@@ -1,0 +1,59 @@
+#include "engine/scene/field_demands.h"
+
+#include "engine/core/escaped.h"
+#include "engine/core/type_name.h"
+#include "engine/scene/component.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+bool IsWithin(const Transform& inner, const Transform& outer) {
+    for (const Transform* each = &inner; each; each = each->Parent().Get()) {
+        if (each == &outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool Holding::HeldBy(const Object& object) const {
+    const bool own = holds ? holds(object)
+                           : std::ranges::any_of(object.Components(), [&](const auto& component) {
+                                 return TypeName(component->Type().info) == typeName;
+                             });
+    return own ||
+           (orBelow &&
+            std::ranges::any_of(object.GetTransform().Children(), [&](const Transform* child) {
+                return child->Owner().IsActiveSelf() && HeldBy(child->Owner());
+            }));
+}
+
+void CheckTarget(const Object& target, bool isTemplate, const std::string& place,
+                 const FieldDemands& demands, const DemandScope& scope) {
+    const std::string named = isTemplate ? "the template " + scope.nameOfTemplate(target)
+                                         : fmt::format("the object \"{}\"", Escaped(target.Name()));
+    for (const Holding& holding : demands.holdings) {
+        if (!holding.HeldBy(target)) {
+            throw FieldFault(place, fmt::format("{} holds no {}{}, which play takes from it", named,
+                                                holding.Name(),
+                                                holding.orBelow ? " on it or below it" : ""));
+        }
+    }
+    if (demands.destroyedByPlay && IsWithin(scope.holder.GetTransform(), target.GetTransform())) {
+        throw FieldFault(place,
+                         fmt::format("play destroys {}, with all below it, and so this {} too",
+                                     named, TypeName(scope.holder.Type().info)));
+    }
+}
+
+void FailNull(const std::string& place) {
+    throw FieldFault(place, "must not be null, as play follows it");
+}
+
+} // namespace Engine
