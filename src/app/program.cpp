@@ -196,18 +196,28 @@ bool Program::Run() {
         return false;
     }
     StopSignals::Catch();
-    if (options.headless) {
-        RunHeadless();
-    } else {
-        RunInWindow();
+    // However the loop ends, short of a kill and also by a failure: the last win may wait for
+    // another copy's save.
+    try {
+        RunLoop();
+    } catch (...) {
+        VemorLib::DataManagement::DataManager::FinishSaving();
+        throw;
     }
-    // However the loop ended, short of a kill: the last win may wait for another copy's save.
     VemorLib::DataManagement::DataManager::FinishSaving();
     if (!options.screenshotFile.empty()) {
         renderer->Draw(); // afresh, since presenting a picture gives it away
         SaveScreenshot(options.screenshotFile, renderer->EncodePng());
     }
     return true;
+}
+
+void Program::RunLoop() {
+    if (options.headless) {
+        RunHeadless();
+    } else {
+        RunInWindow();
+    }
 }
 
 void Program::RunHeadless() {

@@ -20,6 +20,7 @@ public:
 private:
     void OpenWindow();
     void WarnIfSmallerThanAsked() const;
+    void RunLoop();
     void RunHeadless();
     void RunInWindow();
     bool HasFramesLeft() const;

@@ -2,9 +2,10 @@
 
 namespace App::StopSignals {
 
-/// From now on, a hang-up, an interrupt or a termination asks the program to stop, as closing its
-/// window does, so that it ends as it would then; it does no more than note the signal. A second
-/// such signal ends the program at once.
+/// From now on, a signal that would end the program, such as a hang-up, an interrupt or a
+/// termination, asks it to stop, as closing its window does, so that it ends as it would then; it
+/// does no more than note the signal. A second such signal ends the program at once. A signal
+/// that the program was started ignoring stays ignored.
 void Catch();
 
 /// The first of those signals that arrived; 0 while none has.

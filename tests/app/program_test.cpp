@@ -111,6 +111,46 @@ exit $status
             folder.Path().string(), CAUSEWAY_EMULATOR, program.string(), arguments, environment);
     }
 
+    /// Starts the program in this folder without waiting for it; `shell` runs first, in the shell
+    /// that then becomes the program.
+    pid_t Start(std::string_view arguments, std::string_view shell = "") const {
+        const std::string command =
+            fmt::format("cd '{}' && {}exec {}", folder.Path().string(), shell, Command(arguments));
+        const pid_t run = fork();
+        if (run == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+            _exit(EXIT_FAILURE);
+        }
+        return run;
+    }
+
+    /// Until the log of the run holds `text`, or the run has ended.
+    void WaitForLog(pid_t run, std::string_view text) const {
+        const auto hasEnded = [run] {
+            siginfo_t ended{};
+            return waitid(P_PID, static_cast<id_t>(run), &ended, WEXITED | WNOHANG | WNOWAIT) ==
+                       0 &&
+                   ended.si_pid == run;
+        };
+        while (!hasEnded() && folder.Read("log.txt").find(text) == std::string::npos) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    /// The status of the run once it has ended, or nullopt if it goes on past `patience`.
+    static std::optional<int>
+    WaitFor(pid_t run, std::chrono::milliseconds patience = std::chrono::minutes(5)) {
+        const auto until = std::chrono::steady_clock::now() + patience;
+        int status = 0;
+        while (waitpid(run, &status, WNOHANG) != run) {
+            if (std::chrono::steady_clock::now() > until) {
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return status;
+    }
+
     Outcome RunHere(const std::string& command) const {
         const int status =
             std::system(fmt::format("cd '{}' && {}", folder.Path().string(), command).c_str());
@@ -317,7 +357,8 @@ TEST_F(ProgramTest, WarnsWhenTheDisplayHasNoRoomForTheSizeThatAnInputFileIsMeasu
                 AllOf(HasSubstr("warning: the window is only "),
                       HasSubstr(", not the 540x960 asked for, so an --input file measured in")));
     EXPECT_EQ(unscripted->exitCode, EXIT_SUCCESS) << unscripted->log;
-    EXPECT_EQ(unscripted->log, "");
+    // The sanitizers' own report may follow in the same stream, so only the game's words count.
+    EXPECT_THAT(unscripted->log, testing::Not(HasSubstr("warning")));
 }
 
 TEST_F(ProgramTest, ACountedRunFailsIfAnErrorWasLogged) {
@@ -373,39 +414,43 @@ TEST_F(ProgramTest, AReplayWinsTheFirstLevelAndTheNextRunResumesAtTheSecond) {
 }
 
 TEST_F(ProgramTest, AWinThatAnotherCopysLockHeldOffIsSavedWhenASignalEndsTheRun) {
-    const std::filesystem::path saves = folder.Path() / "saves";
-    std::filesystem::create_directory(saves);
-    // As another copy does while it saves; closing the descriptor ends it.
-    const int holder = open(saves.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(flock(holder, LOCK_EX), 0);
-    const std::string command =
-        fmt::format("cd '{}' && exec {}", folder.Path().string(),
-                    Command("--headless --seed 1 --frames 1000000 --data-dir saves --input '" +
-                            std::string(CAUSEWAY_REPLAYS) + "/win_first_level.txt'"));
-    const pid_t run = fork();
-    if (run == 0) {
-        execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
-        _exit(EXIT_FAILURE);
-    }
-    ASSERT_GE(run, 0);
-    int status = 0;
-    const auto hasEnded = [&] { return waitpid(run, &status, WNOHANG) == run; };
-    while (!hasEnded() && folder.Read("log.txt").find("waits") == std::string::npos) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(run, SIGTERM);
-    close(holder);
-    while (!hasEnded()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    // A termination, and a signal that only ends a program by default.
+    for (const int signal : {SIGTERM, SIGUSR1}) {
+        const std::filesystem::path saves = folder.Path() / "saves";
+        std::filesystem::remove_all(saves);
+        std::filesystem::create_directory(saves);
+        // As another copy does while it saves; closing the descriptor ends it.
+        const int holder = open(saves.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(flock(holder, LOCK_EX), 0);
+        const pid_t run = Start("--headless --seed 1 --frames 1000000 --data-dir saves --input '" +
+                                std::string(CAUSEWAY_REPLAYS) + "/win_first_level.txt'");
+        WaitForLog(run, "waits");
+        kill(run, signal);
+        close(holder);
+        const int status = WaitFor(run).value();
 
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-    const std::string log = folder.Read("log.txt");
-    EXPECT_THAT(log, HasSubstr("saves/vemor.data waits, as another copy of the game has held the "
-                               "lock on saves for over 3 s."));
-    EXPECT_THAT(log, testing::Not(HasSubstr("error")));
-    EXPECT_EQ(Run("--headless --frames 60 --data-dir saves").log,
-              "analytics: game started, level 1\n");
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": " << status;
+        const std::string log = folder.Read("log.txt");
+        EXPECT_THAT(log, HasSubstr("saves/vemor.data waits, as another copy of the game has held "
+                                   "the lock on saves for over 3 s."));
+        EXPECT_THAT(log, testing::Not(HasSubstr("error")));
+        EXPECT_EQ(Run("--headless --frames 60 --data-dir saves").log,
+                  "analytics: game started, level 1\n")
+            << signal;
+    }
+}
+
+TEST_F(ProgramTest, ASignalThatItWasStartedIgnoringStaysIgnored) {
+    // As under nohup. A run that took the hang-up would stop within a frame or two.
+    const pid_t run = Start("--headless --frames 1000000", "trap '' HUP; ");
+    WaitForLog(run, "game started");
+    kill(run, SIGHUP);
+    const std::optional<int> ended = WaitFor(run, std::chrono::seconds(1));
+    EXPECT_FALSE(ended) << "it ended with " << *ended;
+    if (!ended) {
+        kill(run, SIGTERM);
+        WaitFor(run);
+    }
 }
 
 TEST_F(ProgramTest, MakesTheDataFolderThatItIsGivenForThePlayerAlone) {

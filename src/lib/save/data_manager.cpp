@@ -61,7 +61,7 @@ void LogFailure(std::string_view verb, std::string_view reason) {
         fmt::format("Cannot {} the save file {}: {}", verb, Escaped(FilePath().string()), reason));
 }
 
-/// What a reset that waited too long for the lock leaves.
+/// What a reset that waited too long for the lock leaves, and a save that was refused.
 constexpr std::string_view FileKept = "the file stays as it was";
 /// What a save that waited too long for the lock as the program ends leaves.
 constexpr std::string_view ProgressLost = "the progress since the last save is lost";
@@ -257,15 +257,18 @@ bool MergeAndWrite(std::chrono::seconds patience) {
     {
         const SaveLock lock(patience);
         Reading reading = ReadFile();
+        std::string bytes;
         if (!reading.damage.empty()) {
+            bytes = LoadableBytes(); // before the damaged file leaves its name
             SetAside(reading);
             if (!store->neverWrittenBecause.empty()) {
                 return false;
             }
         } else {
             Merge(std::move(*reading.data));
+            bytes = LoadableBytes();
         }
-        DurableFile::ReplaceUnsynced(FilePath(), LoadableBytes());
+        DurableFile::ReplaceUnsynced(FilePath(), bytes);
         store->saved = store->data;
         store->defaults = {};
         store->floors = {};
@@ -280,8 +283,10 @@ bool MergeAndWrite(std::chrono::seconds patience) {
     return true;
 }
 
-/// Save, waiting for the lock for `patience` at the most.
+/// Save, waiting for the lock for `patience` at the most. With the final patience, there is no
+/// later save to make up for a failure.
 bool SaveWithin(std::chrono::seconds patience) {
+    const bool isLast = patience >= FinalPatience;
     Load();
     if (!store->neverWrittenBecause.empty()) {
         LogFailure("write", NeverWrittenReason());
@@ -298,9 +303,10 @@ bool SaveWithin(std::chrono::seconds patience) {
         }
         LogFailure("write", NeverWrittenReason());
     } catch (const SaveLimitError& limit) {
-        LogFailure("write", fmt::format("{}, and the file stays as it was", limit.what()));
+        LogFailure("write",
+                   fmt::format("{}, and {}", limit.what(), isLast ? ProgressLost : FileKept));
     } catch (const FolderLock::Failure& failure) {
-        if (failure.code() == FolderLock::HeldElsewhere && patience < FinalPatience) {
+        if (failure.code() == FolderLock::HeldElsewhere && !isLast) {
             store->isSaveHeldOff = true;
             Log::Warning(fmt::format("The save file {} waits, as {}. The game keeps its progress, "
                                      "and saves it at the next save or before it ends.",
@@ -310,7 +316,9 @@ bool SaveWithin(std::chrono::seconds patience) {
             LogFailure("write", ReasonOf(failure, patience, ProgressLost));
         }
     } catch (const std::system_error& failure) {
-        LogFailure("write", failure.code().message());
+        LogFailure("write", isLast
+                                ? fmt::format("{}, and {}", failure.code().message(), ProgressLost)
+                                : failure.code().message());
     }
     return false;
 }

@@ -398,6 +398,14 @@ TEST_F(SaveStore, NeverWritesWhatItsOwnLoadWouldRefuse) {
                                                             ", and the file stays as it was")));
         EXPECT_TRUE(folder.Read(file) == saved);
     }
+    // Nor does a file damaged since the load make way for a save that is refused.
+    Unload();
+    GetIntList("list").push_back(0);
+    folder.Write(file, "damaged");
+    EXPECT_FALSE(Save());
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr(tooMany + ", and the file stays as it was")));
+    EXPECT_EQ(folder.Read(file), "damaged");
     EXPECT_THAT(Drafts(), IsEmpty());
 }
 
