@@ -10,6 +10,8 @@
 #include "lib/save/durable_file.h"
 #include "lib/save/save_format.h"
 
+#include <functional>
+
 namespace VemorGame {
 namespace {
 
@@ -122,24 +124,42 @@ TEST_F(SettingsTest, TheVibrationToggleSwitchesTheHapticsAtOnceAndAtTheNextStart
 
 TEST_F(SettingsTest, ASettingChangedByAnotherCopyWhileThePopupShowsItIsKept) {
     namespace Save = VemorLib::DataManagement;
-    GameUISystem::SetSoundOn(false);
-    ASSERT_TRUE(Save::DataManager::Save());
-    Boot();
-    ClickOn("Settings"); // the sound toggle starts moving to the off end
+    const struct {
+        const char* key;
+        void (*set)(bool);
+        bool (*isOn)();
+        std::function<ToggleComp&()> toggle;
+    } settings[] = {
+        {"SoundOn", GameUISystem::SetSoundOn, GameUISystem::SoundOn,
+         [&]() -> ToggleComp& {
+             return EntitiesWith<SoundToggleComp>().at(0).GetComponent<ToggleComp>();
+         }},
+        {"vibration_on", VibrationManager::SetVibrationOn, VibrationManager::VibrationOn,
+         [&]() -> ToggleComp& {
+             return EntitiesWith<VibrationToggleComp>().at(0).GetComponent<ToggleComp>();
+         }},
+    };
+    for (const auto& [key, set, isOn, toggle] : settings) {
+        SCOPED_TRACE(key);
+        set(false);
+        ASSERT_TRUE(Save::DataManager::Save());
+        Boot();
+        ClickOn("Settings"); // the toggle starts moving to the off end
 
-    // Another copy switches the sound on again before the knob arrives.
-    Save::Data theirs =
-        Save::SaveFormat::Decode(*Save::DurableFile::Read(Save::DataManager::FilePath()));
-    theirs.boolTable.GetVal("SoundOn") = true;
-    Save::DurableFile::Replace(Save::DataManager::FilePath(), Save::SaveFormat::Encode(theirs));
-    RunSeconds(0.6f);
+        // Another copy switches the setting on again before the knob arrives.
+        Save::Data theirs =
+            Save::SaveFormat::Decode(*Save::DurableFile::Read(Save::DataManager::FilePath()));
+        theirs.boolTable.GetVal(key) = true;
+        Save::DurableFile::Replace(Save::DataManager::FilePath(), Save::SaveFormat::Encode(theirs));
+        RunSeconds(0.6f);
 
-    const ToggleComp& sound = EntitiesWith<SoundToggleComp>().at(0).GetComponent<ToggleComp>();
-    EXPECT_TRUE(sound.enabled);
-    EXPECT_EQ(sound.barImage->color, sound.barActiveColor);
-    EXPECT_FLOAT_EQ(sound.knob->AnchoredPosition().x, -0.5f * sound.knob->SizeDelta().x);
-    Save::DataManager::Unload();
-    EXPECT_TRUE(GameUISystem::SoundOn());
+        const ToggleComp& shown = toggle();
+        EXPECT_TRUE(shown.enabled);
+        EXPECT_EQ(shown.barImage->color, shown.barActiveColor);
+        EXPECT_FLOAT_EQ(shown.knob->AnchoredPosition().x, -0.5f * shown.knob->SizeDelta().x);
+        Save::DataManager::Unload();
+        EXPECT_TRUE(isOn());
+    }
 }
 
 } // namespace
