@@ -244,7 +244,7 @@ void DraftBuilder::ValidateComponents() const {
     }
     // Once every field is valid, templates' too, since a scene's components spend by them.
     SceneBudget budget;
-    PlacedTemplates placed;
+    PlacedTemplates placed([this](const Object& placed) { return NameOf(placed); });
     for (const ComponentEntry& entry : entries) {
         if (!entry.isOverride && entry.component && IsInScene(*entry.component)) {
             lastWord[entry.component.Get()]->Blame([&] {

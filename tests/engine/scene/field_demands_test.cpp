@@ -165,8 +165,17 @@ TEST_F(FieldDemandsTest, ATemplatePlacedAgainAndAgainMakesAtMost200ObjectsAndCom
     tempAssets.Write("round201b.json",
                      Rooted(R"({"type": "Spawner", "spawned": "round201a.json"})", 6));
 
+    // A turn of a round also makes what its templates place beside it: here 190 + 8 + 102.
+    tempAssets.Write("turn_a.json",
+                     Rooted(R"({"type": "Spawner", "spawned": "turn_b.json"})", 188));
+    tempAssets.Write("turn_b.json", R"({"components": [
+        {"type": "OneShot", "spawned": "turn_a.json"}, {"type": "OneShot", "spawned": "turn_c.json"}],
+        "children": [{}, {}, {}, {}, {}]})");
+    tempAssets.Write("turn_c.json", Rooted(R"({"type": "Marker"})", 100));
+
     EXPECT_TRUE(LoadObjects(With("Spawner", R"("spawned": "again200.json")")));
     EXPECT_TRUE(LoadObjects(With("OneShot", R"("spawned": "round200a.json")")));
+    EXPECT_TRUE(LoadObjects(With("OneShot", R"("spawned": "turn_c.json")")));
 
     EXPECT_FALSE(LoadObjects(With("Spawner", R"("spawned": "again201.json")")));
     EXPECT_THAT(log.TakeErrors(),
@@ -177,9 +186,14 @@ TEST_F(FieldDemandsTest, ATemplatePlacedAgainAndAgainMakesAtMost200ObjectsAndCom
                 ElementsAre("scene.json: objects[0].components[0]: spawned's spawned's spawned may "
                             "make at most 200 objects and components, as it places itself by way "
                             "of what it places, at each turn, not 201"));
+    EXPECT_FALSE(LoadObjects(With("OneShot", R"("spawned": "turn_a.json")")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("scene.json: objects[0].components[0]: spawned's spawned's spawned may "
+                            "make at most 200 objects and components, as it places itself by way "
+                            "of what it places, at each turn, not 300"));
 }
 
-TEST_F(FieldDemandsTest, ATemplatePlacedAgainAndAgainMayNotRemakeTheScene) {
+TEST_F(FieldDemandsTest, NoTemplateThatPlayPlacesMayRemakeTheScene) {
     tempAssets.Write("remaking.json", R"({"children": [{"components": [{"type": "Remaker"}]}]})");
     tempAssets.Write("placing.json", R"({"components": [{"type": "OneShot",
                                                           "spawned": "remaking.json"}]})");
@@ -189,15 +203,26 @@ TEST_F(FieldDemandsTest, ATemplatePlacedAgainAndAgainMayNotRemakeTheScene) {
         std::string objects, error;
     } cases[]{
         {With("Spawner", R"("spawned": "remaking.json")"),
-         "scene.json: objects[0].components[0]: spawned holds a Remaker, which remakes the scene, "
-         "in a template that play places again and again"},
-        {With("Spawner", R"("spawned": "placing.json")"),
-         "scene.json: objects[0].components[0]: spawned holds a Remaker"},
+         "scene.json: objects[0].components[0]: spawned gives the template \"remaking.json\", "
+         "which "
+         "holds a Remaker, which remakes the scene: play may place no such template, as each "
+         "remake would place it once more"},
+        // Placed once, it is placed again by each remake all the same.
+        {With("OneShot", R"("spawned": "remaking.json")"),
+         "scene.json: objects[0].components[0]: spawned gives the template \"remaking.json\", "
+         "which "
+         "holds a Remaker"},
+        {With("OneShot", R"("spawned": "placing.json")"),
+         "scene.json: objects[0].components[0]: spawned gives the template \"placing.json\", which "
+         "places the template \"remaking.json\", which holds a Remaker"},
         {With("OneShot", R"("spawned": "self.json")"),
-         "scene.json: objects[0].components[0]: spawned's spawned holds a Remaker"},
+         "scene.json: objects[0].components[0]: spawned gives the template \"self.json\", which "
+         "holds a Remaker"},
     };
 
-    EXPECT_TRUE(LoadObjects(With("OneShot", R"("spawned": "remaking.json")")));
+    // The scene's own may remake it, and so may a template that the scene is made from.
+    tempAssets.Write("level.json", R"({"components": [{"type": "Remaker"}]})");
+    EXPECT_TRUE(LoadObjects(With("Remaker") + R"(, {"template": "level.json"})"));
     for (const auto& [objects, error] : cases) {
         SCOPED_TRACE(objects);
         EXPECT_FALSE(LoadObjects(objects));

@@ -228,9 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
         Slip{"HumanThatIsALevel", "templates/human_player.json", R"("components": [)",
              R"("components": [{"type": "LevelController", "prefabReferences": "."},
                                {prefabReferences},)",
-             "templates/level.json: components[2]: humans[0].humanEntityPrefab's "
-             "humans[0].humanEntityPrefab holds a LevelController, which remakes the scene, in a "
-             "template that play places again and again"},
+             "templates/level.json: components[2]: humans[0].humanEntityPrefab gives the template "
+             "\"templates/human_player.json\", which holds a LevelController, which remakes the "
+             "scene: play may place no such template"},
         Slip{"GateWithoutSign", "templates/gate.json", R"("numberText": "Sign/Number")",
              R"("numberText": null)",
              "scenes/levels/06.json: objects[4].components[0].numberText: must not be null",
