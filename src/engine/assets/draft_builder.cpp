@@ -310,8 +310,15 @@ void DraftBuilder::CheckDestroyed(
                               fmt::format("as {}.{} says", each.blamed->Place(), each.place)});
         }
     }
-    for (const auto& [component, blamed] : lastWord) {
-        if (component->Type().destroysItsObject && IsInScene(*component)) {
+    // In the order of the files, so that the first slip is the one named.
+    std::vector<std::pair<const Component*, const JsonSource*>> inScene;
+    for (const ComponentEntry& entry : entries) {
+        if (!entry.isOverride && entry.component && IsInScene(*entry.component)) {
+            inScene.emplace_back(entry.component.Get(), lastWord.at(entry.component.Get()));
+        }
+    }
+    for (const auto& [component, blamed] : inScene) {
+        if (component->Type().destroysItsObject) {
             doomed.push_back({&component->Owner(), component,
                               fmt::format("as its {} says", TypeName(component->Type().info))});
         }
@@ -319,9 +326,9 @@ void DraftBuilder::CheckDestroyed(
     if (doomed.empty()) {
         return;
     }
-    for (const auto& [component, blamed] : lastWord) {
+    for (const auto& [component, blamed] : inScene) {
         const Ref<Transform> above = component->GetTransform().Parent();
-        if (!component->Type().isBehaviour || !above || !IsInScene(*component)) {
+        if (!component->Type().isBehaviour || !above) {
             continue;
         }
         for (const Doomed& each : doomed) {
