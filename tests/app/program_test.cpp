@@ -362,7 +362,8 @@ TEST_F(ProgramTest, WarnsWhenTheDisplayHasNoRoomForTheSizeThatAnInputFileIsMeasu
 }
 
 TEST_F(ProgramTest, ACountedRunFailsIfAnErrorWasLogged) {
-    ShipWith(R"({"objects": [{"components": [{"type": "AnimatedCanvas"}]}]})"); // has no canvas
+    // Its opening moves a container that it is not given.
+    ShipWith(R"({"objects": [{"components": [{"type": "Canvas"}, {"type": "AnimatedCanvas"}]}]})");
 
     const Outcome outcome = Run("--headless --frames 2");
 
@@ -588,7 +589,7 @@ TEST_F(ProgramTest, QuotesControlCharactersEscapedAndWhole) {
     EXPECT_FALSE(HoldsAControlCharacter(badType.log)) << badType.log;
     folder.Write("game/assets/scenes/boot.json",
                  R"({"objects": [{"name": "\u001b]0;Title\u0007\u2028\u2067",
-        "components": [{"type": "AnimatedCanvas"}]}]})"); // which fails for want of a canvas
+        "components": [{"type": "Canvas"}, {"type": "AnimatedCanvas"}]}]})"); // and no container
     const Outcome badName = Run("--headless --frames 1");
     EXPECT_THAT(badName.log,
                 HasSubstr(R"((in AnimatedCanvas on "\x1b]0;Title\x07\xe2\x80\xa8\xe2\x81\xa7"))"));

@@ -108,8 +108,8 @@ constexpr std::string_view CrowdedPoleTower = R"({"template": "templates/tower_1
     "polePrefabs": ["extra/crowded_pole.json"]}]})";
 
 /// Its gizmo has 1441 lines.
-constexpr std::string_view Swing = R"({"components": [{"type": "PeriodicRotationSerialized",
-    "deltaRotation": [0, 3600, 0]}]})";
+constexpr std::string_view Swing = R"({"components": [{"type": "GameObjectEntity"},
+    {"type": "PeriodicRotationSerialized", "deltaRotation": [0, 3600, 0]}]})";
 
 /// Runs copies of the real program, each on a scene of its own that the shipped assets surround.
 class SceneBudgetTest : public testing::Test {
@@ -176,7 +176,7 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
          "splines.json: objects[50].components[0]: a scene may hold 1000000 samples of splines "
          "in all, and this brings it to 1009800"},
         {"gizmos", Times(70, Swing),
-         "gizmos.json: objects[69].components[0]: a scene may hold 100000 gizmos in a frame in "
+         "gizmos.json: objects[69].components[1]: a scene may hold 100000 gizmos in a frame in "
          "all, and this brings it to 100870"},
         {"text", Text(1001),
          "text.json: objects[0].components[0].text: a text may hold at most 1000 characters, not "
@@ -211,9 +211,10 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
         {"mortal", Level(Looks("extra/mortal.json"), ""),
          "mortal.json: objects[0].components[0]: humans[2].humanEntityPrefab holds something that "
          "a scene's budget counts, which play would place again and again"},
-        {"ring", R"({"components": [{"type": "DestroyEffectSerialized",
+        {"ring",
+         R"({"components": [{"type": "GameObjectEntity"}, {"type": "DestroyEffectSerialized",
                                      "effectView": "extra/ring_a.json"}]})",
-         "ring.json: objects[0].components[0]: effectView's effectView's effectView places a "
+         "ring.json: objects[0].components[1]: effectView's effectView's effectView places a "
          "template that places it in turn, and holds something that a scene's budget counts"},
         {"crowded", Times(2, CrowdedPoleTower),
          "crowded.json: objects[1].components[0]: a scene may hold 100000 objects and components "

@@ -10,13 +10,13 @@ namespace Vemor::VemorEcsEngineIntegration::SerializedComponents {
 
 void AnimatorSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("animator", animator); // a conversion without one logs it once
+    fields("animator", animator).NotNull(); // a popup opens and closes by it
     fields("listenIk", listenIk);
 }
 
 void AnimatorSerialized::AddComponent(Entity entity, World&) {
     if (!animator) {
-        Log::Error("Please attach an animator to , " + Escaped(Owner().Name()) + "'s view");
+        Log::Error("the AnimatorSerialized on \"" + Escaped(Owner().Name()) + "\" has no animator");
         return;
     }
     AnimatorComp& comp = entity.AddComponent<AnimatorComp>();

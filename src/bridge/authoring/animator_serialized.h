@@ -5,7 +5,8 @@
 
 namespace Vemor::VemorEcsEngineIntegration::SerializedComponents {
 
-/// Without an animator it logs an error and writes nothing.
+/// A load refuses one without an animator; one made in code without it logs an error and writes
+/// nothing.
 class AnimatorSerialized final : public SerializedComponent {
 public:
     Ref<Animator> animator; // by default the first on this object or below it

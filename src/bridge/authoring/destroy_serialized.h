@@ -20,6 +20,8 @@ public:
 
 class DestroyLaterSerialized final : public SerializedComponent {
 public:
+    static constexpr bool DestroysItsObject = true;
+
     float lifeTime = 0.0f;
 
     void Describe(Fields& fields) override;
@@ -28,6 +30,8 @@ public:
 
 class DestroyOutOfScreenSerialized final : public SerializedComponent {
 public:
+    static constexpr bool DestroysItsObject = true; // once it is out of view
+
     Vec3 boundSize{};
 
     void Describe(Fields& fields) override;

@@ -11,7 +11,7 @@ public:
     void AddComponent(Entity entity, World& world) override;
 };
 
-/// Gives the entity the contacts of a body, and throws NullReferenceError without one.
+/// Gives the entity the contacts of a body.
 class CollisionListenerSerialized final : public SerializedComponent {
 public:
     Ref<RigidBody> rigidBody; // by default the first on this object or below it

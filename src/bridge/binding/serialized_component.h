@@ -14,7 +14,10 @@ class SerializedComponent : public ::VemorLib::Mono::VemorMono {
 public:
     bool add = true; // false makes the conversion skip this component
 
-    void Describe(Fields& fields) override { fields("add", add); }
+    void Describe(Fields& fields) override {
+        fields("add", add);
+        fields.Beside("GameObjectEntity"); // whose conversion alone reads it
+    }
 
     virtual void AddComponent(Entity entity, World& world) = 0;
 

@@ -102,6 +102,7 @@ std::vector<Ref<Object>> DraftBuilder::AddScene(const JsonFile& file) {
     source.AllowOnly({"objects"});
     for (const JsonSource& entry : source.Get("objects").Elements()) {
         sceneRoots.push_back(CreateObject(nullptr));
+        sceneRootPlaces.push_back(entry.Place());
         Apply(*sceneRoots.back(), entry, {.sceneRoots = &sceneRoots});
     }
     return sceneRoots;
@@ -237,14 +238,16 @@ void DraftBuilder::ValidateComponents() const {
         }
     }
     // After validation, which may fill a reference that was left empty.
+    std::vector<Named> named;
     for (const ComponentEntry& entry : entries) {
         if (!entry.isOverride && entry.component) {
-            CheckDemands(*entry.component, *lastWord[entry.component.Get()]);
+            CheckDemands(*entry.component, *lastWord[entry.component.Get()], named);
         }
     }
+    CheckDestroyed(named, lastWord);
     // Once every field is valid, templates' too, since a scene's components spend by them.
     SceneBudget budget;
-    PlacedTemplates placed;
+    PlacedTemplates placed([this](const Object& placed) { return NameOf(placed); });
     for (const ComponentEntry& entry : entries) {
         if (!entry.isOverride && entry.component && IsInScene(*entry.component)) {
             lastWord[entry.component.Get()]->Blame([&] {
@@ -255,25 +258,124 @@ void DraftBuilder::ValidateComponents() const {
     }
 }
 
-void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed) const {
+void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed,
+                                std::vector<Named>& named) const {
     const Fields fields = Fields::Of(component);
+    const bool inScene = IsInScene(component);
     try {
-        fields.Check({component, [this](const Object& placed) { return NameOf(placed); }});
+        fields.Check(
+            {component, [this](const Object& placed) { return NameOf(placed); },
+             [&](const Object& target, const std::string& place, const FieldDemands& demands) {
+                 if (inScene) {
+                     named.push_back({&component, &blamed, &target, place, demands});
+                 }
+             }});
     } catch (const FieldFault& fault) {
         throw AssetError(fmt::format("{}.{}: {}", blamed.Place(), fault.place, fault.problem));
     }
-    if (!IsInScene(component)) {
+    for (const Holding& wanted : fields.Besides()) {
+        if (!wanted.HeldBy(component.Owner())) {
+            blamed.Fail(fmt::format("the object \"{}\" holds no {}, which this {} takes from it",
+                                    Escaped(component.Owner().Name()), wanted.Name(),
+                                    TypeName(component.Type().info)));
+        }
+    }
+    if (!inScene) {
         return; // it looks in the scene that places it
     }
     for (const Holding& wanted : fields.FoundInScene()) {
         if (std::ranges::none_of(
                 sceneRoots, [&](Ref<Object> root) { return HoldsWhenActive(*root, wanted); })) {
-            blamed.Fail(
-                fmt::format("the scene holds no {} on an active object, which this {} looks "
-                            "for in it",
-                            wanted.Name(), TypeName(component.Type().info)));
+            blamed.Fail(fmt::format("the scene holds no {} on an active object, which this {} "
+                                    "looks for in it{}",
+                                    wanted.Name(), TypeName(component.Type().info),
+                                    InScene(component, blamed)));
         }
     }
+}
+
+void DraftBuilder::CheckDestroyed(
+    std::span<const Named> named,
+    const std::map<const Component*, const JsonSource*>& lastWord) const {
+    // Each object that play destroys, the component that destroys it, and how it says so.
+    struct Doomed {
+        const Object* object;
+        const Component* destroyer;
+        std::string why;
+    };
+    std::vector<Doomed> doomed;
+    for (const Named& each : named) {
+        if (each.demands.destroyedByPlay) {
+            doomed.push_back({each.target, each.holder,
+                              fmt::format("as {}.{} says", each.blamed->Place(), each.place)});
+        }
+    }
+    // In the order of the files, so that the first slip is the one named.
+    std::vector<std::pair<const Component*, const JsonSource*>> inScene;
+    for (const ComponentEntry& entry : entries) {
+        if (!entry.isOverride && entry.component && IsInScene(*entry.component)) {
+            inScene.emplace_back(entry.component.Get(), lastWord.at(entry.component.Get()));
+        }
+    }
+    for (const auto& [component, blamed] : inScene) {
+        if (component->Type().destroysItsObject) {
+            doomed.push_back({&component->Owner(), component,
+                              fmt::format("as its {} says", TypeName(component->Type().info))});
+        }
+    }
+    if (doomed.empty()) {
+        return;
+    }
+    for (const auto& [component, blamed] : inScene) {
+        const Ref<Transform> above = component->GetTransform().Parent();
+        if (!component->Type().isBehaviour || !above) {
+            continue;
+        }
+        for (const Doomed& each : doomed) {
+            if (each.destroyer != component && IsWithin(*above, each.object->GetTransform())) {
+                blamed->Fail(fmt::format("play destroys the object \"{}\", with all below it, {}, "
+                                         "and so this {} too{}",
+                                         Escaped(each.object->Name()), each.why,
+                                         TypeName(component->Type().info),
+                                         InScene(*component, *blamed)));
+            }
+        }
+    }
+    for (const Named& each : named) {
+        if (!each.demands.Followed()) {
+            continue;
+        }
+        for (const Doomed& fate : doomed) {
+            // What destroys an object reads it first; what goes with it never reads it after.
+            if (fate.destroyer != each.holder &&
+                !IsWithin(each.holder->GetTransform(), fate.object->GetTransform()) &&
+                IsWithin(each.target->GetTransform(), fate.object->GetTransform())) {
+                const std::string below =
+                    fate.object == each.target
+                        ? std::string()
+                        : fmt::format(", below \"{}\",", Escaped(fate.object->Name()));
+                throw AssetError(fmt::format(
+                    "{}.{}: play destroys the object \"{}\"{} {}, but follows this field after",
+                    each.blamed->Place(), each.place, Escaped(each.target->Name()), below,
+                    fate.why));
+            }
+        }
+    }
+}
+
+std::string DraftBuilder::InScene(const Component& component, const JsonSource& blamed) const {
+    Ref<Transform> top = component.GetTransform();
+    while (top->Parent()) {
+        top = top->Parent();
+    }
+    for (std::size_t i = 0; i < sceneRoots.size(); ++i) {
+        if (sceneRoots[i].Get() == &top->Owner() &&
+            blamed.Place().rfind(sceneRootPlaces[i].substr(0, sceneRootPlaces[i].find(':')), 0) !=
+                0) {
+            return ", in the scene at " + sceneRootPlaces[i];
+        }
+    }
+    return {};
 }
 
 std::string DraftBuilder::NameOf(const Object& placed) const {

@@ -48,10 +48,28 @@ private:
     void ApplyChildren(Object& object, const JsonSource& list, const FileScope& scope);
     void CheckLimits(const JsonSource& source) const;
 
+    /// An object that a field names, where the field and its demands.
+    struct Named {
+        const Component* holder;
+        const JsonSource* blamed;
+        const Object* target;
+        std::string place;
+        FieldDemands demands;
+    };
+
     void ReadComponent(const ComponentEntry& entry);
     void ValidateComponents() const;
-    /// Throws AssetError where the component breaks what its fields declare that play relies on.
-    void CheckDemands(Component& component, const JsonSource& blamed) const;
+    /// Throws AssetError where the component breaks what its fields declare that play relies on;
+    /// adds to `named` what they name.
+    void CheckDemands(Component& component, const JsonSource& blamed,
+                      std::vector<Named>& named) const;
+    /// Throws AssetError where a component of the scene lies below an object that play destroys,
+    /// or a field that play follows names one, unless the component destroys it itself.
+    void CheckDestroyed(std::span<const Named> named,
+                        const std::map<const Component*, const JsonSource*>& lastWord) const;
+    /// ", in the scene at <file: place>" for a component of a template that a root of the scene
+    /// is made from; empty for one that the scene's file gives itself.
+    std::string InScene(const Component& component, const JsonSource& blamed) const;
     /// A template by its file, for messages.
     std::string NameOf(const Object& placed) const;
     bool IsInScene(const Component& component) const;
@@ -61,6 +79,7 @@ private:
     Links links;
 
     std::vector<Ref<Object>> sceneRoots;
+    std::vector<std::string> sceneRootPlaces; // of each root in the scene's file
     std::map<std::string, Ref<Object>> newTemplates;
     std::deque<ComponentEntry> entries; // a deque, because reading one entry may add others
     bool finished = false;

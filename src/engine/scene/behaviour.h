@@ -30,6 +30,20 @@ private:
     Stage stage = Stage::New;
 };
 
+/// Whether component class T converts or loads the whole scene, as it says with
+/// `static constexpr bool RemakesTheScene = true`.
+template <class T>
+concept RemakesTheScene = requires {
+    requires T::RemakesTheScene;
+};
+
+/// Whether play destroys the object of component class T, with all below it, as T says with
+/// `static constexpr bool DestroysItsObject = true`.
+template <class T>
+concept DestroysItsObject = requires {
+    requires T::DestroysItsObject;
+};
+
 /// The one description of component class T.
 template <class T>
 const ComponentType& ComponentTypeOf() {
@@ -57,11 +71,10 @@ const ComponentType& ComponentTypeOf() {
         .hasFixedStep = isBehaviour && hasFixedStep,
         .hasFrame = isBehaviour && hasFrame,
         .hasLateFrame = isBehaviour && hasLateFrame,
-        .remakesScene = requires {requires T::RemakesTheScene;
-}
-,
-}; // namespace Engine
-return type;
+        .remakesScene = RemakesTheScene<T>,
+        .destroysItsObject = DestroysItsObject<T>,
+    };
+    return type;
 }
 
 } // namespace Engine

@@ -28,9 +28,13 @@ struct ComponentType {
     bool hasLateFrame;
 
     /// Whether it converts or loads the whole scene, as a level's controller does: a class says so
-    /// with `static constexpr bool RemakesTheScene = true`. A template that play places again and
-    /// again may not hold one, or each copy would remake the scene once more.
+    /// with `static constexpr bool RemakesTheScene = true`. No template that play places may hold
+    /// one, however seldom it is placed: each remake would place it once more.
     bool remakesScene;
+    /// Whether play destroys the component's object, with all below it, as one that lives for a
+    /// while does: a class says so with `static constexpr bool DestroysItsObject = true`. Nothing
+    /// that play follows may lie there.
+    bool destroysItsObject;
 };
 
 /// A part of an Object, which owns it. The engine's own parts (renderers, colliders) derive from
@@ -59,10 +63,11 @@ public:
     /// On loading a scene, after OnValidate: spends what this component will make in proportion
     /// to its fields. Never for the objects of a template, which cost where they are placed.
     virtual void Spend(SceneBudget&) const {}
-    /// How often this component places `placed`, one of the templates that its fields give, in
-    /// the life of its scene; nullopt, the default, if play places it again and again. The scene's
-    /// budget pays for what the template makes that many times, and one placed again and again
-    /// may make nothing that the budget counts.
+    /// How many copies of `placed`, one of the templates that its fields give, this component
+    /// keeps in its scene at once: as often as it places it in the life of the scene, or fewer
+    /// where it places no copy until the one before is destroyed; nullopt, the default, if play
+    /// places it again and again. The scene's budget pays for what the template makes that many
+    /// times, and one placed again and again may make nothing that the budget counts.
     virtual std::optional<std::size_t> TimesPlaced(Ref<const Object> placed) const;
 
     /// Once, as soon as the object is active in the scene, even if this component is disabled.

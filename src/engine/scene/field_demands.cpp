@@ -9,8 +9,6 @@
 #include <algorithm>
 
 namespace Engine {
-namespace {
-
 bool IsWithin(const Transform& inner, const Transform& outer) {
     for (const Transform* each = &inner; each; each = each->Parent().Get()) {
         if (each == &outer) {
@@ -20,7 +18,14 @@ bool IsWithin(const Transform& inner, const Transform& outer) {
     return false;
 }
 
-} // namespace
+bool IsActiveWithAllAbove(const Object& object) {
+    for (const Transform* each = &object.GetTransform(); each; each = each->Parent().Get()) {
+        if (!each->Owner().IsActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool Holding::HeldBy(const Object& object) const {
     const bool own = holds ? holds(object)
@@ -49,6 +54,14 @@ void CheckTarget(const Object& target, bool isTemplate, const std::string& place
         throw FieldFault(place,
                          fmt::format("play destroys {}, with all below it, and so this {} too",
                                      named, TypeName(scope.holder.Type().info)));
+    }
+    if (demands.active && !isTemplate && !IsActiveWithAllAbove(target)) {
+        throw FieldFault(place, fmt::format("{} is switched off, or lies below one that is, and "
+                                            "play takes it as the scene starts",
+                                            named));
+    }
+    if (scope.named) {
+        scope.named(target, place, demands);
     }
 }
 

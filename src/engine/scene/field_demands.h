@@ -38,9 +38,12 @@ struct Holding {
 struct FieldDemands {
     bool notNull = false;
     bool destroyedByPlay = false; // play destroys the object named, with all below it
+    bool active = false;          // play takes the object named as the scene starts
     std::vector<Holding> holdings;
 
-    bool Any() const { return notNull || destroyedByPlay || !holdings.empty(); }
+    bool Any() const { return notNull || destroyedByPlay || active || !holdings.empty(); }
+    /// Whether play follows the reference after the load, beyond destroying what it names.
+    bool Followed() const { return notNull || active || !holdings.empty(); }
 };
 
 /// What a component's demands are checked against.
@@ -48,6 +51,9 @@ struct DemandScope {
     const Component& holder;
     /// How a refusal names a template, such as by its file.
     std::function<std::string(const Object& placed)> nameOfTemplate;
+    /// If set, told of each object that a field with demands names, once its demands are met.
+    std::function<void(const Object& target, const std::string& place, const FieldDemands&)> named =
+        nullptr;
 };
 
 /// A field that breaks a demand: its place, such as "humans[2].humanEntityPrefab", and why.
@@ -67,5 +73,11 @@ void CheckTarget(const Object& target, bool isTemplate, const std::string& place
                  const FieldDemands& demands, const DemandScope& scope);
 
 [[noreturn]] void FailNull(const std::string& place);
+
+/// Whether `object` and every object above it are switched on.
+bool IsActiveWithAllAbove(const Object& object);
+
+/// Whether `inner` is `outer` or lies below it.
+bool IsWithin(const Transform& inner, const Transform& outer);
 
 } // namespace Engine

@@ -4,7 +4,7 @@
 #include "engine/core/escaped.h"
 #include "engine/core/type_name.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -30,6 +30,14 @@ void Fields::VisitTemplates(const TemplateVisitor& visit, std::string_view prefi
 void Fields::Check(const DemandScope& scope, std::string_view prefix) const {
     for (const Field& field : fields) {
         field.Check(scope, prefix);
+    }
+    for (const std::vector<std::string_view>& names : oneOfs) {
+        if (std::ranges::all_of(names,
+                                [&](std::string_view name) { return Find(name)->IsNull(); })) {
+            throw FieldFault(std::string(prefix).append(names.back()),
+                             fmt::format("{} are all null, and play follows the first that is set",
+                                         fmt::join(names, ", ")));
+        }
     }
 }
 

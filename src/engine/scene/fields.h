@@ -26,6 +26,16 @@ inline constexpr std::size_t MostTextCharacters = 1000;
 template <class T>
 struct FieldCodec;
 
+template <class T>
+inline constexpr bool IsList = false;
+template <class T>
+inline constexpr bool IsList<std::vector<T>> = true;
+
+template <class T>
+inline constexpr bool IsHandle = false;
+template <class T>
+inline constexpr bool IsHandle<Ref<T>> = true;
+
 /// Called with each template that a field gives, and its place, such as
 /// "humans[2].deathEffectEntityPrefab".
 using TemplateVisitor = std::function<void(const std::string& place, Template placed)>;
@@ -96,6 +106,16 @@ public:
         return *this;
     }
 
+    /// Play takes what it names as the scene starts, so that must be switched on, with all above
+    /// it.
+    Field& Active() {
+        demands.active = true;
+        return *this;
+    }
+
+    /// Whether it is a reference or a template, and null.
+    bool IsNull() const { return type->isNull(address); }
+
     /// Throws FieldFault where the value breaks a demand; nested records check their own.
     void Check(const DemandScope& scope, std::string_view prefix = {}) const {
         type->check(address, std::string(prefix).append(name), demands, scope);
@@ -108,6 +128,7 @@ private:
         void (*visitTemplates)(void* value, const std::string& place, const TemplateVisitor& visit);
         void (*check)(void* value, const std::string& place, const FieldDemands& demands,
                       const DemandScope& scope);
+        bool (*isNull)(void* value);
     };
 
     template <class T>
@@ -124,6 +145,13 @@ private:
         [](void* value, const std::string& place, const FieldDemands& demands,
            const DemandScope& scope) {
             Engine::CheckDemands(*static_cast<T*>(value), place, demands, scope);
+        },
+        [](void* value) {
+            if constexpr (IsHandle<T>) {
+                return !*static_cast<T*>(value);
+            } else {
+                return false;
+            }
         }};
 
     std::string_view name;
@@ -156,6 +184,19 @@ public:
     void Finds() {
         foundInScene.push_back(Holding::Of<T>(false));
     }
+    /// Play takes a T from the object of the record's component, so that must hold one.
+    template <class T>
+    void Beside() {
+        besides.push_back(Holding::Of<T>(false));
+    }
+    /// Beside, for a class that the declaring code may not see, given as files name it. `typeName`
+    /// must outlive the list: pass a literal.
+    void Beside(std::string_view typeName) {
+        besides.push_back({nullptr, typeName, false, nullptr});
+    }
+    /// Play follows the first of the fields so named that is set, so one must be. The names must
+    /// be listed already.
+    void OneOf(std::initializer_list<std::string_view> names) { oneOfs.emplace_back(names); }
 
     std::span<const Field> All() const { return fields; }
     const Field* Find(std::string_view name) const;
@@ -170,10 +211,14 @@ public:
     void Check(const DemandScope& scope, std::string_view prefix = {}) const;
     /// What play looks up in the scene, as Finds declared.
     std::span<const Holding> FoundInScene() const { return foundInScene; }
+    /// What play takes from the object of the record's component, as Beside declared.
+    std::span<const Holding> Besides() const { return besides; }
 
 private:
     std::vector<Field> fields;
     std::vector<Holding> foundInScene;
+    std::vector<Holding> besides;
+    std::vector<std::vector<std::string_view>> oneOfs;
 };
 
 /// The authored name of one value of an enumeration.
@@ -307,16 +352,6 @@ struct FieldCodec<std::vector<T>> {
         }
     }
 };
-
-template <class T>
-inline constexpr bool IsList = false;
-template <class T>
-inline constexpr bool IsList<std::vector<T>> = true;
-
-template <class T>
-inline constexpr bool IsHandle = false;
-template <class T>
-inline constexpr bool IsHandle<Ref<T>> = true;
 
 template <class T>
 void CheckDemands(T& value, const std::string& place, const FieldDemands& demands,

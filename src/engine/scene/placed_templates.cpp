@@ -30,18 +30,20 @@ std::vector<std::pair<std::string, Template>> TemplatesOf(Component& component) 
     return given;
 }
 
-/// Its objects and components, leaving out what they place.
-std::size_t OwnParts(const Object& object) {
-    std::size_t parts = 1 + object.Components().size();
-    for (const Transform* child : object.GetTransform().Children()) {
-        parts += OwnParts(child->Owner());
-    }
-    return parts;
-}
-
 } // namespace
 
 void PlacedTemplates::Spend(Component& placer, SceneBudget& budget) {
+    for (const auto& [place, placed] : TemplatesOf(placer)) {
+        if (placer.TimesPlaced(placed) != 0u) {
+            route.push_back(place);
+            RefuseRemaker(*placed);
+            route.pop_back();
+        }
+    }
+    SpendOn(placer, budget);
+}
+
+void PlacedTemplates::SpendOn(Component& placer, SceneBudget& budget) {
     for (const auto& [place, placed] : TemplatesOf(placer)) {
         const std::optional<std::size_t> times = placer.TimesPlaced(placed);
         if (times == 0u) {
@@ -50,11 +52,7 @@ void PlacedTemplates::Spend(Component& placer, SceneBudget& budget) {
         route.push_back(place);
         if (const auto again = std::ranges::find(open, placed.Get()); again != open.end()) {
             // Each turn of the round makes every template in it once more, without end.
-            RefuseRemaker(*placed);
-            const std::size_t parts =
-                std::transform_reduce(again, open.end(), std::size_t{0}, std::plus{},
-                                      [](const Object* each) { return OwnParts(*each); });
-            RefuseMany(parts, "as it places itself by way of what it places, at each turn");
+            rounds.push_back({{again, open.end()}, Route()});
             std::set<const Object*> seen;
             if (Counts(*placed, seen)) {
                 throw ArgumentError(fmt::format(
@@ -65,13 +63,12 @@ void PlacedTemplates::Spend(Component& placer, SceneBudget& budget) {
         } else if (const SceneBudget& weight = WeightOf(*placed); times) {
             budget.Spend(weight, *times);
         } else {
-            RefuseRemaker(*placed);
             if (weight.HasSpent(&PlacedParts)) {
                 throw ArgumentError(fmt::format("{} holds something that a scene's budget counts, "
                                                 "which play would place again and again",
                                                 Route()));
             }
-            RefuseMany(weight.Spent(PlacedParts), "as play places it again and again");
+            RefuseMany(weight.Spent(PlacedParts), "as play places it again and again", Route());
         }
         route.pop_back();
     }
@@ -85,30 +82,77 @@ const SceneBudget& PlacedTemplates::WeightOf(const Object& placed) {
     SceneBudget weight;
     Weigh(placed, weight);
     open.pop_back();
-    return weights.emplace(&placed, std::move(weight)).first->second;
+    const SceneBudget& weighed = weights.emplace(&placed, std::move(weight)).first->second;
+    // A round is weighed to the end with its outermost member, which is weighed last.
+    for (auto round = rounds.begin(); round != rounds.end();) {
+        if (round->members.front() == &placed) {
+            RefuseLargeTurn(*round);
+            round = rounds.erase(round);
+        } else {
+            ++round;
+        }
+    }
+    return weighed;
 }
 
-void PlacedTemplates::RefuseMany(std::size_t parts, std::string_view why) const {
+void PlacedTemplates::RefuseMany(std::size_t parts, std::string_view why,
+                                 const std::string& at) const {
     if (parts > MostPartsPlacedAgain) {
         throw ArgumentError(fmt::format("{} may make at most {} objects and components, {}, not {}",
-                                        Route(), MostPartsPlacedAgain, why, parts));
+                                        at, MostPartsPlacedAgain, why, parts));
     }
 }
 
-void PlacedTemplates::RefuseRemaker(const Object& placed) const {
-    std::set<const Object*> seen;
-    if (const Component* remaker = Remaker(placed, seen)) {
-        throw ArgumentError(fmt::format("{} holds a {}, which remakes the scene, in a template "
-                                        "that play places again and again",
-                                        Route(), TypeName(remaker->Type().info)));
+void PlacedTemplates::RefuseRemaker(const Object& placed) {
+    const Component* remaker = Remaker(placed, withoutRemaker);
+    if (!remaker) {
+        return;
     }
+    const Transform* top = &remaker->GetTransform();
+    while (top->Parent()) {
+        top = top->Parent().Get();
+    }
+    const std::string by = &top->Owner() == &placed ? std::string()
+                                                    : fmt::format(", which places the template {},",
+                                                                  nameOf(top->Owner()));
+    throw ArgumentError(fmt::format(
+        "{} gives the template {}{} which holds a {}, which remakes the "
+        "scene: play may place no such template, as each remake would "
+        "place it once more",
+        Route(), nameOf(placed), by.empty() ? "," : by, TypeName(remaker->Type().info)));
+}
+
+void PlacedTemplates::RefuseLargeTurn(const Round& round) const {
+    const std::size_t parts = std::transform_reduce(
+        round.members.begin(), round.members.end(), std::size_t{0}, std::plus{},
+        [&](const Object* each) { return TurnParts(*each, round); });
+    RefuseMany(parts, "as it places itself by way of what it places, at each turn", round.route);
+}
+
+std::size_t PlacedTemplates::TurnParts(const Object& object, const Round& round) const {
+    std::size_t parts = 1 + object.Components().size();
+    for (const auto& component : object.Components()) {
+        for (const auto& [place, placed] : TemplatesOf(*component)) {
+            const std::optional<std::size_t> times = component->TimesPlaced(placed);
+            // One still being weighed belongs to a round around this one, which counts it.
+            const auto weighed = weights.find(placed.Get());
+            if (times != 0u && weighed != weights.end() &&
+                std::ranges::count(round.members, placed.Get()) == 0) {
+                parts += times.value_or(1) * weighed->second.Spent(PlacedParts);
+            }
+        }
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        parts += TurnParts(child->Owner(), round);
+    }
+    return parts;
 }
 
 void PlacedTemplates::Weigh(const Object& object, SceneBudget& weight) {
     weight.Spend(PlacedParts, 1 + object.Components().size());
     for (const auto& component : object.Components()) {
         component->Spend(weight);
-        Spend(*component, weight);
+        SpendOn(*component, weight);
     }
     for (const Transform* child : object.GetTransform().Children()) {
         Weigh(child->Owner(), weight);
@@ -136,8 +180,8 @@ bool PlacedTemplates::Counts(const Object& placed, std::set<const Object*>& seen
     });
 }
 
-const Component* PlacedTemplates::Remaker(const Object& placed, std::set<const Object*>& seen) {
-    if (!seen.insert(&placed).second) {
+const Component* PlacedTemplates::Remaker(const Object& placed, std::set<const Object*>& searched) {
+    if (!searched.insert(&placed).second) {
         return nullptr;
     }
     for (const auto& component : placed.Components()) {
@@ -146,14 +190,14 @@ const Component* PlacedTemplates::Remaker(const Object& placed, std::set<const O
         }
         for (const auto& [place, next] : TemplatesOf(*component)) {
             if (component->TimesPlaced(next) != 0u) {
-                if (const Component* found = Remaker(*next, seen)) {
+                if (const Component* found = Remaker(*next, searched)) {
                     return found;
                 }
             }
         }
     }
     for (const Transform* child : placed.GetTransform().Children()) {
-        if (const Component* found = Remaker(child->Owner(), seen)) {
+        if (const Component* found = Remaker(child->Owner(), searched)) {
             return found;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_budget.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -17,8 +18,9 @@ class Object;
 /// often as it is placed: about 240 bytes each when plain. Those of the scene's own files count
 /// against the load's own most.
 inline constexpr SceneCost PlacedParts{"objects and components placed by play", 100'000};
-/// Of a template that play places again and again, with all that it places in turn; of the
-/// templates of a round that places itself, each once. The shipped ones make at most a few dozen.
+/// Of a template that play places again and again, with all that it places in turn; of a turn of
+/// a round of templates that place each other, each of them once with all else that it places.
+/// The shipped ones make at most a few dozen.
 inline constexpr std::size_t MostPartsPlacedAgain = 200;
 
 /// Charges a scene's budget with what its components will place: each template that their fields
@@ -26,27 +28,48 @@ inline constexpr std::size_t MostPartsPlacedAgain = 200;
 /// template is weighed once for the whole load.
 class PlacedTemplates {
 public:
-    /// Throws ArgumentError where the budget is passed, or where a template placed without bound,
-    /// or one that places itself by some route, makes anything that the budget counts, more than
-    /// MostPartsPlacedAgain, or holds a component that remakes the scene.
+    /// `nameOf` names a template in a refusal, such as by its file.
+    explicit PlacedTemplates(std::function<std::string(const Object& placed)> nameOf)
+        : nameOf(std::move(nameOf)) {}
+
+    /// Throws ArgumentError where the budget is passed; where a template placed without bound, or
+    /// a round of templates that place each other, makes anything that the budget counts or more
+    /// than MostPartsPlacedAgain at a turn; or where any template that play places holds a
+    /// component that remakes the scene.
     void Spend(Component& placer, SceneBudget& budget);
 
 private:
+    /// Templates that place each other in a round, outermost first, and the route that closes it.
+    struct Round {
+        std::vector<const Object*> members;
+        std::string route;
+    };
+
+    void SpendOn(Component& placer, SceneBudget& budget);
     /// What one placement of `placed` makes, with all that it places in turn.
     const SceneBudget& WeightOf(const Object& placed);
     void Weigh(const Object& object, SceneBudget& weight);
-    void RefuseMany(std::size_t parts, std::string_view why) const;
-    void RefuseRemaker(const Object& placed) const;
+    void RefuseMany(std::size_t parts, std::string_view why, const std::string& at) const;
+    void RefuseRemaker(const Object& placed);
+    /// Once its outermost member is weighed: everything that a turn of the round makes.
+    void RefuseLargeTurn(const Round& round) const;
+    /// What a turn of `round` makes of `object` and all below it: each template outside the round
+    /// that they place counts as often as it is placed, and at least once.
+    std::size_t TurnParts(const Object& object, const Round& round) const;
     /// Whether `placed`, or anything that it places by any route, makes what the budget counts.
     static bool Counts(const Object& placed, std::set<const Object*>& seen);
-    /// A component that remakes the scene in `placed`, or in anything that it places by any route.
-    static const Component* Remaker(const Object& placed, std::set<const Object*>& seen);
+    /// A component that remakes the scene in `placed`, or in anything that it places by any route;
+    /// `searched` holds the templates searched before, in which there is none.
+    static const Component* Remaker(const Object& placed, std::set<const Object*>& searched);
     /// The places of the fields that led to the template being weighed, as "a's b".
     std::string Route() const;
 
+    std::function<std::string(const Object& placed)> nameOf;
     std::map<const Object*, SceneBudget> weights;
     std::vector<const Object*> open; // being weighed, outermost first
     std::vector<std::string> route;  // the fields that placed them, outermost first
+    std::vector<Round> rounds;       // found, and not yet weighed to the end
+    std::set<const Object*> withoutRemaker;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "game/authoring/multiplication_serialized.h"
 
+#include "bridge/authoring/physics_serialized.h"
 #include "engine/scene/require_between.h"
 #include "game/components/multiplication_comps.h"
 
@@ -11,6 +12,7 @@ void MultiplicationSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
     fields("numberText", numberText).NotNull(); // shows the multiplier
     fields("multiplier", multiplier);
+    fields.Beside<TriggerSerialized>(); // by whose entries walkers are multiplied
 }
 
 void MultiplicationSerialized::OnValidate() {

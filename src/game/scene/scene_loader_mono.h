@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
 #include "game/names.h"
 
 #include <string>
@@ -17,6 +18,8 @@ public:
 
 private:
     Routine Load();
+
+    Template popupPrefab; // null until it is found to hold what the load raises
 };
 
 } // namespace Game::CustomSceneManager

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/checked_index.h"
+#include "engine/core/escaped.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/require_between.h"
@@ -39,6 +40,18 @@ void AnimationMeshGenerator::OnValidate() {
             throw ArgumentError(fmt::format(
                 "animations[{}].skinnedMeshRenderer must hold {} to {} renderers, not {}", i,
                 LeastSubMeshes, MostSubMeshes, subMeshes));
+        }
+        // The baking poses the animator in that state, sample by sample.
+        const Asset<AnimatorStates> states =
+            animation.animator ? animation.animator->States() : nullptr;
+        if (animation.animator &&
+            (!states || std::ranges::none_of(states->states, [&](const AnimatorState& state) {
+                return state.name == animation.animationStateName;
+            }))) {
+            throw ArgumentError(fmt::format(
+                "animations[{}].animationStateName: the animator of \"{}\" has no state \"{}\"", i,
+                Escaped(animation.animator->Owner().Name()),
+                Escaped(animation.animationStateName)));
         }
     }
 }

@@ -6,7 +6,7 @@ namespace VemorGame::UI {
 
 void ButtonSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("buttons", buttons);
+    fields("buttons", buttons).NotNull(); // each conversion listens to each
 }
 
 void ButtonSerialized::OnValidate() {

@@ -105,7 +105,7 @@ void GameUISystem::Update() {
         Game::CustomSceneManager::LoadNextLevel();
     }
     for (int i : *openPopupButtonClickedFilter) {
-        OpenPopup(openPopupButtonClickedFilter->Get1(i).popupPrefab);
+        OpenPopup(openPopupButtonClickedFilter->Get1(i));
     }
     for (int i : *closePopupFilter) {
         ClosePopup(closePopupFilter->GetEntity(i));
@@ -116,13 +116,17 @@ void GameUISystem::Update() {
     HandleToggles();
 }
 
-void GameUISystem::OpenPopup(Template popupPrefab) {
+void GameUISystem::OpenPopup(PopupButtonComp& button) {
+    if (button.opened) {
+        return; // one copy at a time, as the scene's budget counts it
+    }
     if (popupCounter++ == 0) {
         SetGameRunning(false);
     }
     ++popupsOpened;
 
-    const Ref<Object> popup = Scene::Current().Instantiate(popupPrefab);
+    const Ref<Object> popup = Scene::Current().Instantiate(button.popupPrefab);
+    button.opened = popup;
     const auto bindings = popup->GetComponentsInChildren<GameObjectEntity>();
     std::vector<Entity> entities(bindings.size());
     GameObjectEntity::CreateEntityRecursive(*world, bindings, entities);

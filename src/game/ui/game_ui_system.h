@@ -23,7 +23,7 @@ public:
     void Update() override;
 
 private:
-    void OpenPopup(Template popupPrefab);
+    void OpenPopup(PopupButtonComp& button);
     void ClosePopup(Entity root);
     void SetGameRunning(bool running);
 

@@ -27,7 +27,7 @@ void PopupButtonSerialized::Describe(Fields& fields) {
 }
 
 std::optional<std::size_t> PopupButtonSerialized::TimesPlaced(Template) const {
-    return 1; // a popup's shade holds the pointer, button and all, until the popup goes
+    return 1; // a click places a new copy only once the one before is destroyed
 }
 
 void PopupButtonSerialized::AddComponent(Entity entity, World&) {

@@ -10,6 +10,7 @@ void TextSerialized::Describe(Fields& fields) {
     fields("text", text);
     fields("crispText", crispText);
     fields("crispUIText", crispUIText);
+    fields.OneOf({"text", "crispText", "crispUIText"});
 }
 
 void TextSerialized::AddComponent(Entity entity, World&) {

@@ -33,6 +33,7 @@ struct VibrationToggleComp : IComponentIgnoreData {};
 
 struct PopupButtonComp {
     Template popupPrefab;
+    Ref<Object> opened; // the copy placed last, until it is destroyed
 };
 
 /// On a popup's root.

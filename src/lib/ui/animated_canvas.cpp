@@ -5,6 +5,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "lib/core/timer.h"
 #include "lib/extensions/canvas_extensions.h"
@@ -76,6 +77,7 @@ void AnimatedCanvas::Describe(Fields& fields) {
     fields("animationInDuration", animationInDuration);
     fields("animationOutDuration", animationOutDuration);
     fields("animationType", animationType);
+    fields.Beside<Canvas>(); // sorted as it opens
     fields("animationEaseEnum", animationEaseEnum);
     fields("backgroundImageForFading", backgroundImageForFading);
     fields("backgroundImageColor", backgroundImageColor);

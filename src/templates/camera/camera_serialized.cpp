@@ -1,5 +1,6 @@
 #include "templates/camera/camera_serialized.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
 #include "engine/scene/require_between.h"
 #include "templates/camera/camera_comps.h"
@@ -23,6 +24,7 @@ void CamPosAdjustSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
     fields("nSteps", nSteps);
     fields("maxOffset", maxOffset);
+    fields.Beside<Camera>(); // whose view is fitted to the targets
 }
 
 void CamPosAdjustSerialized::OnValidate() {

@@ -73,7 +73,8 @@ private:
 };
 
 void CameraTestController::Describe(Fields& fields) {
-    fields("playerGameObjectEntity", playerGameObjectEntity).NotNull(); // steered each frame
+    // Steered each frame, by the entity that its conversion makes.
+    fields("playerGameObjectEntity", playerGameObjectEntity).NotNull().Active();
 }
 
 void CameraTestController::AddSystems() {

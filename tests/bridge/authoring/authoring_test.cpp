@@ -47,19 +47,24 @@ TEST_F(AuthoringTest, EmptyReferencesAreFilledFromTheChildren) {
     EXPECT_EQ(entity.GetComponent<DestroyOutOfScreenComp>().boundSize, Vec3(1, 2, 3));
 }
 
-TEST_F(AuthoringTest, AMissingAnimatorIsLoggedButAMissingBodyStopsTheConversion) {
-    const Template prefab = Load(R"({"components": [
-        {"type": "GameObjectEntity"}, {"type": "AnimatorSerialized"},
-        {"type": "DestroyLaterSerialized"}, {"type": "CollisionListenerSerialized"},
-        {"type": "RigidBodySerialized"}]})");
-    const Entity entity = world->NewEntity();
+TEST_F(AuthoringTest, AMissingAnimatorOrBodyIsRefusedAtLoad) {
+    const struct {
+        std::string_view component, error;
+    } cases[]{
+        {"AnimatorSerialized", "components[1].animator: must not be null, as play follows it"},
+        {"CollisionListenerSerialized",
+         "components[1].rigidBody: must not be null, as play follows it"},
+    };
 
-    EXPECT_THROW(GameObjectEntity::CreateEntity(*world, entity, prefab), NullReferenceError);
-
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("Please attach an animator to , Thing's view"));
-    EXPECT_FALSE(entity.HasComponent<AnimatorComp>());
-    EXPECT_TRUE(entity.HasComponent<DestroyLaterComp>());
-    EXPECT_FALSE(entity.HasComponent<RigidbodyComp>());
+    for (const auto& [component, error] : cases) {
+        SCOPED_TRACE(component);
+        const std::string path = std::string(component) + ".json";
+        tempAssets.Write(path, R"({"components": [{"type": "GameObjectEntity"}, {"type": ")" +
+                                   std::string(component) + R"("}]})");
+        EXPECT_THAT([&] { AssetStore::Current().LoadTemplate(path); },
+                    testing::ThrowsMessage<Engine::AssetError>(
+                        testing::StrEq(path + ": " + std::string(error))));
+    }
 }
 
 TEST_F(AuthoringTest, IkCallbacksRunInOrderAndDoNotOutlastTheirEntity) {

@@ -15,6 +15,12 @@ public:
     static constexpr bool RemakesTheScene = true;
 };
 
+/// Play would destroy its object with all below it.
+class Mortal final : public Behaviour {
+public:
+    static constexpr bool DestroysItsObject = true;
+};
+
 struct Part {
     Ref<Marker> marker;
 
@@ -29,6 +35,7 @@ public:
     std::vector<Template> spawns;
     std::vector<Part> parts;
     Ref<Object> doomed;
+    Ref<Object> started;
 
     void Describe(Fields& fields) override {
         fields("target", target).NotNull();
@@ -36,6 +43,20 @@ public:
         fields("spawns", spawns).HoldingBelow<Marker>();
         fields("parts", parts);
         fields("doomed", doomed).DestroyedByPlay();
+        fields("started", started).Active();
+    }
+};
+
+/// Follows the first of its two references that is set, and takes a Marker from its own object.
+class Paired final : public Behaviour {
+public:
+    Ref<Object> first, second;
+
+    void Describe(Fields& fields) override {
+        fields("first", first);
+        fields("second", second);
+        fields.OneOf({"first", "second"});
+        fields.Beside<Marker>();
     }
 };
 
@@ -83,7 +104,8 @@ std::string MarkedWith(std::string_view fields) {
 class FieldDemandsTest : public Testing::AuthoringTest {
 protected:
     FieldDemandsTest() {
-        runtime.Components().Add<Marker, Remaker, Holder, Seeker, Spawner, OneShot>();
+        runtime.Components()
+            .Add<Marker, Remaker, Mortal, Holder, Paired, Seeker, Spawner, OneShot>();
         tempAssets.Write("marked.json", R"({"components": [{"type": "Marker"}]})");
         tempAssets.Write("marked_below.json", R"({"children": [{"name": "Flag",
                                                    "components": [{"type": "Marker"}]}]})");
@@ -104,6 +126,11 @@ TEST_F(FieldDemandsTest, AFieldThatMeetsEveryDemandLoads) {
                           "parts": [{"marker": "/Marked"}], "doomed": "/Marked")") +
                             ", " + With("Marker", "", R"("name": "Marked")") + ", " +
                             With("Seeker")));
+    // What destroys an object may follow what lies there, and what lies there may follow itself.
+    EXPECT_TRUE(LoadObjects(With("Holder", R"("target": "/Doomed/Flag", "doomed": "/Doomed")") +
+                            R"(, {"name": "Doomed", "components": [{"type": "Marker"},
+                                  {"type": "Holder", "target": "."}, {"type": "Paired",
+                                  "second": "Flag"}], "children": [{"name": "Flag"}]})"));
 }
 
 TEST_F(FieldDemandsTest, EachBrokenDemandIsRefusedAtTheFieldsPlaceWithItsReason) {
@@ -137,6 +164,31 @@ TEST_F(FieldDemandsTest, EachBrokenDemandIsRefusedAtTheFieldsPlaceWithItsReason)
          "faulty.json: components[1].target: must not be null, as play follows it"},
         {With("Holder", target + R"("spawns": ["carrier.json"])"),
          "faulty.json: components[1].target: must not be null, as play follows it"},
+        {With("Holder", target + R"("started": "/Off")") + ", " +
+             With("Marker", "", R"("name": "Off", "active": false)"),
+         "scene.json: objects[0].components[0].started: the object \"Off\" is switched off, or "
+         "lies below one that is, and play takes it as the scene starts"},
+        {With("Marker") + "," + With("Paired"),
+         "scene.json: objects[1].components[0].second: first, second are all null, and play "
+         "follows the first that is set"},
+        {With("Paired", R"("first": ".")"), "scene.json: objects[0].components[0]: the object "
+                                            "\"Thing\" holds no Marker, which this Paired takes "
+                                            "from it"},
+        // An object that play destroys is so for the whole scene.
+        {With("Holder", R"("target": "/Doomed/Flag")") + ", " +
+             With("Holder", R"("target": ".", "doomed": "/Doomed")") +
+             R"(, {"name": "Doomed", "children": [{"name": "Flag"}]})",
+         "scene.json: objects[0].components[0].target: play destroys the object \"Flag\", below "
+         "\"Doomed\", as scene.json: objects[1].components[0].doomed says, but follows this field "
+         "after"},
+        {With("Holder", R"("target": "/Doomed")") + R"(, {"name": "Doomed", "components": [
+             {"type": "Mortal"}]})",
+         "scene.json: objects[0].components[0].target: play destroys the object \"Doomed\" as "
+         "its Mortal says"},
+        {R"({"name": "Top", "components": [{"type": "Mortal"}], "children": [)" + With("Marker") +
+             "]}",
+         "scene.json: objects[0].children[0].components[0]: play destroys the object \"Top\", "
+         "with all below it, as its Mortal says, and so this Marker too"},
         {With("Seeker"), "scene.json: objects[0].components[0]: the scene holds no Marker on an "
                          "active object, which this Seeker looks for in it"},
         {With("Seeker") + ", " + With("Marker", "", R"("name": "M", "active": false)"),
@@ -165,8 +217,17 @@ TEST_F(FieldDemandsTest, ATemplatePlacedAgainAndAgainMakesAtMost200ObjectsAndCom
     tempAssets.Write("round201b.json",
                      Rooted(R"({"type": "Spawner", "spawned": "round201a.json"})", 6));
 
+    // A turn of a round also makes what its templates place beside it: here 190 + 8 + 102.
+    tempAssets.Write("turn_a.json",
+                     Rooted(R"({"type": "Spawner", "spawned": "turn_b.json"})", 188));
+    tempAssets.Write("turn_b.json", R"({"components": [
+        {"type": "OneShot", "spawned": "turn_a.json"}, {"type": "OneShot", "spawned": "turn_c.json"}],
+        "children": [{}, {}, {}, {}, {}]})");
+    tempAssets.Write("turn_c.json", Rooted(R"({"type": "Marker"})", 100));
+
     EXPECT_TRUE(LoadObjects(With("Spawner", R"("spawned": "again200.json")")));
     EXPECT_TRUE(LoadObjects(With("OneShot", R"("spawned": "round200a.json")")));
+    EXPECT_TRUE(LoadObjects(With("OneShot", R"("spawned": "turn_c.json")")));
 
     EXPECT_FALSE(LoadObjects(With("Spawner", R"("spawned": "again201.json")")));
     EXPECT_THAT(log.TakeErrors(),
@@ -177,9 +238,14 @@ TEST_F(FieldDemandsTest, ATemplatePlacedAgainAndAgainMakesAtMost200ObjectsAndCom
                 ElementsAre("scene.json: objects[0].components[0]: spawned's spawned's spawned may "
                             "make at most 200 objects and components, as it places itself by way "
                             "of what it places, at each turn, not 201"));
+    EXPECT_FALSE(LoadObjects(With("OneShot", R"("spawned": "turn_a.json")")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("scene.json: objects[0].components[0]: spawned's spawned's spawned may "
+                            "make at most 200 objects and components, as it places itself by way "
+                            "of what it places, at each turn, not 300"));
 }
 
-TEST_F(FieldDemandsTest, ATemplatePlacedAgainAndAgainMayNotRemakeTheScene) {
+TEST_F(FieldDemandsTest, NoTemplateThatPlayPlacesMayRemakeTheScene) {
     tempAssets.Write("remaking.json", R"({"children": [{"components": [{"type": "Remaker"}]}]})");
     tempAssets.Write("placing.json", R"({"components": [{"type": "OneShot",
                                                           "spawned": "remaking.json"}]})");
@@ -189,15 +255,26 @@ TEST_F(FieldDemandsTest, ATemplatePlacedAgainAndAgainMayNotRemakeTheScene) {
         std::string objects, error;
     } cases[]{
         {With("Spawner", R"("spawned": "remaking.json")"),
-         "scene.json: objects[0].components[0]: spawned holds a Remaker, which remakes the scene, "
-         "in a template that play places again and again"},
-        {With("Spawner", R"("spawned": "placing.json")"),
-         "scene.json: objects[0].components[0]: spawned holds a Remaker"},
+         "scene.json: objects[0].components[0]: spawned gives the template \"remaking.json\", "
+         "which "
+         "holds a Remaker, which remakes the scene: play may place no such template, as each "
+         "remake would place it once more"},
+        // Placed once, it is placed again by each remake all the same.
+        {With("OneShot", R"("spawned": "remaking.json")"),
+         "scene.json: objects[0].components[0]: spawned gives the template \"remaking.json\", "
+         "which "
+         "holds a Remaker"},
+        {With("OneShot", R"("spawned": "placing.json")"),
+         "scene.json: objects[0].components[0]: spawned gives the template \"placing.json\", which "
+         "places the template \"remaking.json\", which holds a Remaker"},
         {With("OneShot", R"("spawned": "self.json")"),
-         "scene.json: objects[0].components[0]: spawned's spawned holds a Remaker"},
+         "scene.json: objects[0].components[0]: spawned gives the template \"self.json\", which "
+         "holds a Remaker"},
     };
 
-    EXPECT_TRUE(LoadObjects(With("OneShot", R"("spawned": "remaking.json")")));
+    // The scene's own may remake it, and so may a template that the scene is made from.
+    tempAssets.Write("level.json", R"({"components": [{"type": "Remaker"}]})");
+    EXPECT_TRUE(LoadObjects(With("Remaker") + R"(, {"template": "level.json"})"));
     for (const auto& [objects, error] : cases) {
         SCOPED_TRACE(objects);
         EXPECT_FALSE(LoadObjects(objects));

@@ -114,8 +114,10 @@ TEST_F(TemplatesTest, AValueThatCannotBePlayedIsRefusedWithItsPlace) {
             "components": [{"type": "PrefabReferences", "humans": [{}, {}, {}]}])",
          ".humans[0].humanEntityPrefab: must not be null"},
         {R"("components": [{"type": "AnimationMeshGenerator", "animations": [
-              {"nSample": 1, "animator": "Idle", "skinnedMeshRenderer": ["Idle/Body", "Idle/Body"]},
-              {"nSample": 1, "animator": "Idle", "skinnedMeshRenderer": ["Idle/Body", null]}]}],
+              {"nSample": 1, "animator": "Idle", "animationStateName": "Idle",
+               "skinnedMeshRenderer": ["Idle/Body", "Idle/Body"]},
+              {"nSample": 1, "animator": "Idle", "animationStateName": "Idle",
+               "skinnedMeshRenderer": ["Idle/Body", null]}]}],
             "children": [{"name": "Idle", "template": "templates/parts/human_model.json"}])",
          ".animations[1].skinnedMeshRenderer[1]: must not be null"},
         {R"("template": "templates/tower_1.json", "components": [{"type": "HumanGeneratorSerialized",
@@ -188,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         Slip{"CrowdAnimatesItself", "templates/level.json",
              R"({"type": "AnimationMeshGenerator", "animations": [
          {"animationStateName": "Idle", "nSample": 30, "animator": "Idle",)",
-             R"({"type": "Animator"}, {"type": "AnimationMeshGenerator", "animations": [
+             R"({"type": "Animator", "states": {"states": [{"name": "Idle"}, {"name": "Running"}]}},
+         {"type": "AnimationMeshGenerator", "animations": [
          {"animationStateName": "Idle", "nSample": 30, "animator": ".",)",
              "templates/level.json: children[3].components[1].animations[0].animator: play "
              "destroys the object \"Crowd\", with all below it, and so this AnimationMeshGenerator "
@@ -228,9 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
         Slip{"HumanThatIsALevel", "templates/human_player.json", R"("components": [)",
              R"("components": [{"type": "LevelController", "prefabReferences": "."},
                                {prefabReferences},)",
-             "templates/level.json: components[2]: humans[0].humanEntityPrefab's "
-             "humans[0].humanEntityPrefab holds a LevelController, which remakes the scene, in a "
-             "template that play places again and again"},
+             "templates/level.json: components[2]: humans[0].humanEntityPrefab gives the template "
+             "\"templates/human_player.json\", which holds a LevelController, which remakes the "
+             "scene: play may place no such template"},
         Slip{"GateWithoutSign", "templates/gate.json", R"("numberText": "Sign/Number")",
              R"("numberText": null)",
              "scenes/levels/06.json: objects[4].components[0].numberText: must not be null",
@@ -240,7 +243,75 @@ INSTANTIATE_TEST_SUITE_P(
              "templates/ui/hud.json: children[2].components[3].popupPrefab: the template "
              "\"templates/ui/settings_popup.json\" holds no AnimatorSerialized"},
         Slip{"ToggleWithoutKnob", "templates/ui/toggle.json", R"("knob": "Bar/Knob")",
-             R"("knob": null)", "templates/ui/toggle.json: components[5].knob: must not be null"}),
+             R"("knob": null)", "templates/ui/toggle.json: components[5].knob: must not be null"},
+        // Placed once per tower, but again by each remake.
+        Slip{"FlagThatIsALevel", "templates/parts/flag.json", R"("components": [)",
+             R"("components": [{"type": "LevelController", "prefabReferences": "."},
+                               {prefabReferences},)",
+             "scenes/levels/01.json: objects[2].components[0]: flagPrefab gives the template "
+             "\"templates/parts/flag.json\", which holds a LevelController, which remakes the "
+             "scene"},
+        Slip{"SettingsPopupThatPreloads", "templates/ui/settings_popup.json",
+             R"({"type": "AnimatorSerialized", "animator": "."},)",
+             R"({"type": "AnimatorSerialized", "animator": "."}, {"type": "Preload"},)",
+             "templates/ui/hud.json: children[2].components[3]: popupPrefab gives the template "
+             "\"templates/ui/settings_popup.json\", which holds a Preload"},
+        Slip{"RestartWithoutButton", "templates/ui/hud.json",
+             R"({"type": "ButtonSerialized", "buttons": ["."]},)",
+             R"({"type": "ButtonSerialized", "buttons": [null]},)",
+             "templates/ui/hud.json: children[1].components[2].buttons[0]: must not be null"},
+        Slip{"LevelNumberWithoutText", "templates/ui/hud.json",
+             R"({"type": "TextSerialized", "crispUIText": "."},)", R"({"type": "TextSerialized"},)",
+             "templates/ui/hud.json: children[0].children[1].components[3].crispUIText: text, "
+             "crispText, crispUIText are all null, and play follows the first that is set"},
+        Slip{"ContactsWithoutBody", "scenes/levels/01.json", R"("objects": [)",
+             R"("objects": [{"components": [{"type": "GameObjectEntity"},
+                                            {"type": "CollisionListenerSerialized"}]},)",
+             "scenes/levels/01.json: objects[0].components[1].rigidBody: must not be null"},
+        Slip{"TowerBelowTheBakedModel", "scenes/levels/01.json",
+             R"("children": [{"name": "Camera",)",
+             R"("children": [{"name": "Crowd", "children": [{"name": "Idle", "children": [
+                 {"template": "templates/tower_1.json", "position": [3, 0, 0]}]}]},
+                 {"name": "Camera",)",
+             "templates/parts/tower.json: components[0]: play destroys the object \"Idle\", with "
+             "all "
+             "below it, as templates/level.json: children[3].components[0].animations[0].animator "
+             "says, and so this GameObjectEntity too, in the scene at scenes/levels/01.json: "
+             "objects[0]"},
+        Slip{"GroundBelowTheBakedModel", "scenes/levels/01.json",
+             R"("children": [{"name": "Camera",)",
+             R"("children": [{"name": "Crowd", "children": [{"name": "Idle", "children": [
+                 {"name": "G"}]}]}, {"name": "Camera",)",
+             "scenes/levels/01.json: objects[2].components[0].groundTransform: play destroys the "
+             "object \"G\", below \"Idle\", as templates/level.json",
+             "scenes/levels/01.json", R"("side": "Player",)",
+             R"("side": "Player", "groundTransform": "/Level/Crowd/Idle/G",)"},
+        Slip{"GroundThatPlayDestroys", "scenes/levels/01.json", R"("objects": [)",
+             R"("objects": [{"name": "Doomed", "components": [{"type": "GameObjectEntity"},
+                 {"type": "DestroyLaterSerialized", "lifeTime": 1}]},)",
+             "scenes/levels/01.json: objects[3].components[0].groundTransform: play destroys the "
+             "object \"Doomed\" as its DestroyLaterSerialized says, but follows this field after",
+             "scenes/levels/01.json", R"("side": "Player",)",
+             R"("side": "Player", "groundTransform": "/Doomed",)"},
+        Slip{"CrowdSwitchedOffInTheScene", "scenes/levels/01.json",
+             R"("children": [{"name": "Camera",)",
+             R"("children": [{"name": "Crowd", "active": false}, {"name": "Camera",)",
+             "templates/level.json: components[0]: the scene holds no AnimationMeshGenerator on an "
+             "active object, which this LevelController looks for in it, in the scene at "
+             "scenes/levels/01.json: objects[0]"},
+        Slip{"CrowdStateMisspelt", "templates/level.json", R"("animationStateName": "Idle")",
+             R"("animationStateName": "Idel")",
+             "templates/level.json: children[3].components[0]: animations[0].animationStateName: "
+             "the animator of \"Idle\" has no state \"Idel\""},
+        Slip{"GateWithoutBinding", "templates/gate.json", R"({"type": "GameObjectEntity"},)", "",
+             "scenes/levels/06.json: objects[4].components[0]: the object \"Gate\" holds no "
+             "GameObjectEntity, "
+             "which this MultiplicationSerialized takes from it",
+             "scenes/levels/06.json"},
+        Slip{"GateWithoutTrigger", "templates/gate.json", R"({"type": "TriggerSerialized"},)", "",
+             "scenes/levels/06.json: objects[4].components[0]: the object \"Gate\" holds no "
+             "TriggerSerialized",
+             "scenes/levels/06.json"}),
     [](const testing::TestParamInfo<Slip>& info) { return std::string(info.param.name); });
 
 TEST_F(TemplatesTest, ABurstStartsAfreshWhenItIsTakenFromThePool) {

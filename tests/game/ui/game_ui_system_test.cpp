@@ -80,16 +80,21 @@ TEST_F(SettingsTest, ThePopupBlocksTheButtonsBeneathIt) {
     EXPECT_EQ(TimesLogged("analytics: game started, level 0"), 1);
 }
 
-TEST_F(SettingsTest, APopupOpenedBeforeTheResumeKeepsTheGamePaused) {
+TEST_F(SettingsTest, AButtonPlacesNoSecondPopupUntilTheOneBeforeIsDestroyed) {
     OpenSettings();
     ClickOn("Close");
-    EntitiesWith<PopupButtonComp>().at(0).AddComponent<ButtonClickedComp>();
+    const auto clickSettings = [&] {
+        EntitiesWith<PopupButtonComp>().at(0).AddComponent<ButtonClickedComp>();
+    };
+    clickSettings(); // beneath the shade of the closing copy
     RunSeconds(1);
-    EXPECT_FALSE(IsRunning());
-
-    ClickOn("Close");
-    RunSeconds(0.6f);
+    EXPECT_EQ(CountOf<PopupComp>(), 0);
     EXPECT_TRUE(IsRunning());
+
+    clickSettings();
+    RunSeconds(0.6f);
+    EXPECT_EQ(CountOf<PopupComp>(), 1);
+    EXPECT_FALSE(IsRunning());
 }
 
 TEST_F(SettingsTest, TogglesAreSavedAndShownAgainInTheNextRun) {
