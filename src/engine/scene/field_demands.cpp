@@ -9,6 +9,7 @@
 #include <algorithm>
 
 namespace Engine {
+
 bool IsWithin(const Transform& inner, const Transform& outer) {
     for (const Transform* each = &inner; each; each = each->Parent().Get()) {
         if (each == &outer) {
