@@ -28,6 +28,25 @@ bool IsActiveWithAllAbove(const Object& object) {
     return true;
 }
 
+namespace {
+
+/// The first component on `object` or below it that destroys its own object; null for none.
+const Component* FindSelfDestroyer(const Object& object) {
+    for (const auto& component : object.Components()) {
+        if (component->Type().destroysItsObject) {
+            return component.get();
+        }
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        if (const Component* found = FindSelfDestroyer(child->Owner())) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool Holding::HeldBy(const Object& object) const {
     const bool own = holds ? holds(object)
                            : std::ranges::any_of(object.Components(), [&](const auto& component) {
@@ -60,6 +79,15 @@ void CheckTarget(const Object& target, bool isTemplate, const std::string& place
         throw FieldFault(place, fmt::format("{} is switched off, or lies below one that is, and "
                                             "play takes it as the scene starts",
                                             named));
+    }
+    if (demands.lasting) {
+        if (const Component* doomed = FindSelfDestroyer(target)) {
+            throw FieldFault(place,
+                             fmt::format("{} holds a {} on \"{}\", which destroys its "
+                                         "object, while play keeps and follows what it places",
+                                         named, TypeName(doomed->Type().info),
+                                         Escaped(doomed->Owner().Name())));
+        }
     }
     if (scope.named) {
         scope.named(target, place, demands);

@@ -39,11 +39,14 @@ struct FieldDemands {
     bool notNull = false;
     bool destroyedByPlay = false; // play destroys the object named, with all below it
     bool active = false;          // play takes the object named as the scene starts
+    bool lasting = false;         // play keeps and follows what it places from the template named
     std::vector<Holding> holdings;
 
-    bool Any() const { return notNull || destroyedByPlay || active || !holdings.empty(); }
+    bool Any() const {
+        return notNull || destroyedByPlay || active || lasting || !holdings.empty();
+    }
     /// Whether play follows the reference after the load, beyond destroying what it names.
-    bool Followed() const { return notNull || active || !holdings.empty(); }
+    bool Followed() const { return notNull || active || lasting || !holdings.empty(); }
 };
 
 /// What a component's demands are checked against.

@@ -112,6 +112,12 @@ public:
         demands.active = true;
         return *this;
     }
+    /// Play keeps what it places from the template that this names, and follows it, so nothing in
+    /// the template may destroy its own object.
+    Field& Lasting() {
+        demands.lasting = true;
+        return *this;
+    }
 
     /// Whether it is a reference or a template, and null.
     bool IsNull() const { return type->isNull(address); }

@@ -31,8 +31,8 @@ void HumanGeneratorSerialized::Describe(Fields& fields) {
     fields("groundTransform", groundTransform).NotNull();
     fields("platformTransform", platformTransform);
     fields("colorMeshRenderers", colorMeshRenderers).NotNull();
-    fields("flagPrefab", flagPrefab).NotNull().HoldingBelow<SkinnedMeshRenderer>();
-    fields("polePrefabs", polePrefabs).NotNull().HoldingBelow<MeshRenderer>();
+    fields("flagPrefab", flagPrefab).NotNull().HoldingBelow<SkinnedMeshRenderer>().Lasting();
+    fields("polePrefabs", polePrefabs).NotNull().HoldingBelow<MeshRenderer>().Lasting();
     fields("nHumans", nHumans);
 }
 

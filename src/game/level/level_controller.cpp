@@ -6,6 +6,7 @@
 #include "bridge/systems/destroy_system.h"
 #include "bridge/systems/trigger_system.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
@@ -65,6 +66,7 @@ void LevelController::OnInject() {
 void LevelController::Describe(Fields& fields) {
     fields("prefabReferences", prefabReferences).NotNull();
     fields.Finds<AnimationMeshGenerator>(); // the crowd, which OnInject gives the systems
+    fields.Finds<Camera>(); // the main camera, through which the systems cast the pointer
 }
 
 void LevelController::OnDrawGizmos() {

@@ -13,7 +13,8 @@ void HumanInfo::Describe(Fields& fields) {
         .NotNull()
         .Holding<GameObjectEntity>()
         .Holding("HumanSerialized")
-        .Holding("AnimationMeshSerialized");
+        .Holding("AnimationMeshSerialized")
+        .Lasting();
     fields("deathEffectEntityPrefab", deathEffectEntityPrefab)
         .NotNull()
         .Holding<GameObjectEntity>();

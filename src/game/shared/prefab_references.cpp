@@ -26,16 +26,19 @@ void PrefabReferences::Describe(Fields& fields) {
     // an entity.
     fields("levelCompletePopupPrefab", levelCompletePopupPrefab)
         .NotNull()
-        .HoldingBelow<GameObjectEntity>();
+        .HoldingBelow<GameObjectEntity>()
+        .Lasting();
     fields("levelFailedPopupPrefab", levelFailedPopupPrefab)
         .NotNull()
-        .HoldingBelow<GameObjectEntity>();
+        .HoldingBelow<GameObjectEntity>()
+        .Lasting();
     fields("humanBaseMaterial", humanBaseMaterial);
     fields("humans", humans);
     fields("bridgeEntityPrefab", bridgeEntityPrefab)
         .NotNull()
         .Holding<GameObjectEntity>()
-        .Holding("BridgeSerialized");
+        .Holding("BridgeSerialized")
+        .Lasting();
     fields("bridgeHitEffectPrefab", bridgeHitEffectPrefab).NotNull().Holding<GameObjectEntity>();
 }
 

@@ -173,7 +173,15 @@ std::optional<Entity> InputSystem::GeneratorUnder(const Ray& pointer) const {
     if (!hit) {
         return std::nullopt;
     }
-    return hit->collider->Owner().GetComponentInParent<GameObjectEntity>()->entity;
+    // The layer may hold other colliders, such as scenery that an author put there: only a tower
+    // answers the pointer.
+    const Ref<GameObjectEntity> binding =
+        hit->collider->Owner().GetComponentInParent<GameObjectEntity>();
+    if (!binding || !binding->entity.IsAlive() ||
+        !binding->entity.HasComponent<HumanGeneratorComp>()) {
+        return std::nullopt;
+    }
+    return binding->entity;
 }
 
 std::vector<Vec3> InputSystem::GetPath(Entity fromGenerator, Entity toGenerator) {

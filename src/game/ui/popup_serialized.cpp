@@ -23,7 +23,8 @@ void PopupButtonSerialized::Describe(Fields& fields) {
         .NotNull()
         .Holding<GameObjectEntity>()
         .Holding<PopupSerialized>()
-        .Holding<AnimatorSerialized>();
+        .Holding<AnimatorSerialized>()
+        .Lasting();
 }
 
 std::optional<std::size_t> PopupButtonSerialized::TimesPlaced(Template) const {

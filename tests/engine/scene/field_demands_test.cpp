@@ -36,6 +36,7 @@ public:
     std::vector<Part> parts;
     Ref<Object> doomed;
     Ref<Object> started;
+    Template kept;
 
     void Describe(Fields& fields) override {
         fields("target", target).NotNull();
@@ -44,6 +45,7 @@ public:
         fields("parts", parts);
         fields("doomed", doomed).DestroyedByPlay();
         fields("started", started).Active();
+        fields("kept", kept).Lasting();
     }
 };
 
@@ -112,6 +114,8 @@ protected:
         tempAssets.Write("marked_when_on.json", R"({"children": [{"active": false,
                                                      "components": [{"type": "Marker"}]}]})");
         tempAssets.Write("bare.json", "{}");
+        tempAssets.Write("mortal_below.json", R"({"children": [{"name": "Fuse",
+                                                   "components": [{"type": "Mortal"}]}]})");
         // A template that a field gives, which holds one that gives a faulty one in turn.
         tempAssets.Write("faulty.json", MarkedWith(R"("target": null)"));
         tempAssets.Write("carrier.json", MarkedWith(R"("target": ".", "spawns": ["inner.json"])"));
@@ -123,7 +127,8 @@ TEST_F(FieldDemandsTest, AFieldThatMeetsEveryDemandLoads) {
     tempAssets.Write("fine.json", MarkedWith(R"("target": ".")"));
     EXPECT_TRUE(LoadObjects(With("Holder", R"("target": ".", "spawn": "marked.json",
                           "spawns": ["marked.json", null, "marked_below.json", "fine.json"],
-                          "parts": [{"marker": "/Marked"}], "doomed": "/Marked")") +
+                          "parts": [{"marker": "/Marked"}], "doomed": "/Marked",
+                          "kept": "marked.json")") +
                             ", " + With("Marker", "", R"("name": "Marked")") + ", " +
                             With("Seeker")));
     // What destroys an object may follow what lies there, and what lies there may follow itself.
@@ -189,6 +194,10 @@ TEST_F(FieldDemandsTest, EachBrokenDemandIsRefusedAtTheFieldsPlaceWithItsReason)
              "]}",
          "scene.json: objects[0].children[0].components[0]: play destroys the object \"Top\", "
          "with all below it, as its Mortal says, and so this Marker too"},
+        {With("Holder", target + R"("kept": "mortal_below.json")"),
+         "scene.json: objects[0].components[0].kept: the template \"mortal_below.json\" holds a "
+         "Mortal on \"Fuse\", which destroys its object, while play keeps and follows what it "
+         "places"},
         {With("Seeker"), "scene.json: objects[0].components[0]: the scene holds no Marker on an "
                          "active object, which this Seeker looks for in it"},
         {With("Seeker") + ", " + With("Marker", "", R"("name": "M", "active": false)"),

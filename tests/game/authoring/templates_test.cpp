@@ -311,7 +311,25 @@ INSTANTIATE_TEST_SUITE_P(
         Slip{"GateWithoutTrigger", "templates/gate.json", R"({"type": "TriggerSerialized"},)", "",
              "scenes/levels/06.json: objects[4].components[0]: the object \"Gate\" holds no "
              "TriggerSerialized",
-             "scenes/levels/06.json"}),
+             "scenes/levels/06.json"},
+        Slip{"HumanThatDestroysItself", "templates/human_player.json",
+             R"({"type": "HumanSerialized", "side": "Player"},)",
+             R"({"type": "HumanSerialized", "side": "Player"},
+                {"type": "DestroyLaterSerialized", "lifeTime": 1},)",
+             "templates/level.json: components[2].humans[0].humanEntityPrefab: the template "
+             "\"templates/human_player.json\" holds a DestroyLaterSerialized on \"Human\", which "
+             "destroys its object, while play keeps and follows what it places"},
+        Slip{"PoleThatDestroysItself", "templates/parts/pole_3.json",
+             R"({"type": "CylinderCollider", "radius": 1.75})",
+             R"({"type": "CylinderCollider", "radius": 1.75}, {"type": "GameObjectEntity"},
+                {"type": "DestroyLaterSerialized", "lifeTime": 1})",
+             "scenes/levels/01.json: objects[2].components[0].polePrefabs[0]: the template "
+             "\"templates/parts/pole_3.json\" holds a DestroyLaterSerialized"},
+        Slip{"CameraSwitchedOff", "scenes/levels/01.json",
+             R"({"name": "Camera", "components": [{"type": "Camera",)",
+             R"({"name": "Camera", "active": false, "components": [{"type": "Camera",)",
+             "templates/level.json: components[0]: the scene holds no Camera on an active object, "
+             "which this LevelController looks for in it, in the scene at scenes/levels/01.json"}),
     [](const testing::TestParamInfo<Slip>& info) { return std::string(info.param.name); });
 
 TEST_F(TemplatesTest, ABurstStartsAfreshWhenItIsTakenFromThePool) {

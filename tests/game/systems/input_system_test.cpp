@@ -1,10 +1,13 @@
+#include "bridge/binding/game_object_entity.h"
 #include "engine/device/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "game/components/bridge_comps.h"
 #include "game/harness/game_test.h"
 #include "game/level/level_controller.h"
 #include "game/shared/constants.h"
+#include "game/shared/physics_layers.h"
 #include "game/shared/prefab_references.h"
 #include "support/math_matchers.h"
 
@@ -69,6 +72,26 @@ TEST_F(DrawingTest, OtherGesturesLeaveNoBridge) {
     for (const auto& [name, gesture] : gestures) {
         gesture();
         EXPECT_EQ(CountOf<BridgeComp>(), 0) << name;
+    }
+}
+
+TEST_F(DrawingTest, SceneryOnTheTowersLayerAnswersNoPointer) {
+    // As an author may put a rock there, with no binding or with one that play never converted.
+    const Ref<Object> rock = scene.CreateObject("Rock");
+    rock->SetLayer(PhysicsLayers::HumanGeneratorLayer);
+    rock->GetTransform().SetLocalPosition({-5, 0, 0});
+    rock->AddComponent<BoxCollider>()->size = Vec3(4.0f);
+    for (const bool isBound : {false, true}) {
+        if (isBound) {
+            rock->AddComponent<GameObjectEntity>();
+        }
+        PressAt({-5, 0});
+        DragTo({0, 8});
+        Release();
+        DrawBridge(0, 1); // the tower still answers beside it
+        EXPECT_EQ(CountOf<BridgeComp>(), 1) << isBound;
+        EntitiesWith<BridgeComp>().at(0).Destroy();
+        RunFrames();
     }
 }
 
