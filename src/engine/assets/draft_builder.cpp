@@ -66,18 +66,6 @@ Ref<T> Claim(std::vector<Ref<T>>& candidates, const Predicate& matches) {
     return claimed;
 }
 
-/// Whether `object`, or one below it, is switched on and holds what is wanted, as a search of the
-/// scene's active objects would find it once the scene is in.
-bool HoldsWhenActive(const Object& object, const Holding& wanted) {
-    if (!object.IsActiveSelf()) {
-        return false;
-    }
-    return wanted.HeldBy(object) ||
-           std::ranges::any_of(object.GetTransform().Children(), [&](const Transform* child) {
-               return HoldsWhenActive(child->Owner(), wanted);
-           });
-}
-
 } // namespace
 
 DraftBuilder::DraftBuilder(AssetCache& cache, const ComponentRegistry& registry)
@@ -284,8 +272,9 @@ void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed,
         return; // it looks in the scene that places it
     }
     for (const Holding& wanted : fields.FoundInScene()) {
-        if (std::ranges::none_of(
-                sceneRoots, [&](Ref<Object> root) { return HoldsWhenActive(*root, wanted); })) {
+        if (std::ranges::none_of(sceneRoots, [&](Ref<Object> root) {
+                return root->IsActiveSelf() && wanted.HeldBy(*root);
+            })) {
             blamed.Fail(fmt::format("the scene holds no {} on an active object, which this {} "
                                     "looks for in it{}",
                                     wanted.Name(), TypeName(component.Type().info),
@@ -332,7 +321,7 @@ void DraftBuilder::CheckDestroyed(
             continue;
         }
         for (const Doomed& each : doomed) {
-            if (each.destroyer != component && IsWithin(*above, each.object->GetTransform())) {
+            if (each.destroyer != component && above->IsWithin(each.object->GetTransform())) {
                 blamed->Fail(fmt::format("play destroys the object \"{}\", with all below it, {}, "
                                          "and so this {} too{}",
                                          Escaped(each.object->Name()), each.why,
@@ -348,8 +337,8 @@ void DraftBuilder::CheckDestroyed(
         for (const Doomed& fate : doomed) {
             // What destroys an object reads it first; what goes with it never reads it after.
             if (fate.destroyer != each.holder &&
-                !IsWithin(each.holder->GetTransform(), fate.object->GetTransform()) &&
-                IsWithin(each.target->GetTransform(), fate.object->GetTransform())) {
+                !each.holder->GetTransform().IsWithin(fate.object->GetTransform()) &&
+                each.target->GetTransform().IsWithin(fate.object->GetTransform())) {
                 const std::string below =
                     fate.object == each.target
                         ? std::string()

@@ -9,25 +9,6 @@
 #include <algorithm>
 
 namespace Engine {
-
-bool IsWithin(const Transform& inner, const Transform& outer) {
-    for (const Transform* each = &inner; each; each = each->Parent().Get()) {
-        if (each == &outer) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool IsActiveWithAllAbove(const Object& object) {
-    for (const Transform* each = &object.GetTransform(); each; each = each->Parent().Get()) {
-        if (!each->Owner().IsActiveSelf()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 namespace {
 
 /// The first component on `object` or below it that destroys its own object; null for none.
@@ -70,12 +51,12 @@ void CheckTarget(const Object& target, bool isTemplate, const std::string& place
                                                 holding.orBelow ? " on it or below it" : ""));
         }
     }
-    if (demands.destroyedByPlay && IsWithin(scope.holder.GetTransform(), target.GetTransform())) {
+    if (demands.destroyedByPlay && scope.holder.GetTransform().IsWithin(target.GetTransform())) {
         throw FieldFault(place,
                          fmt::format("play destroys {}, with all below it, and so this {} too",
                                      named, TypeName(scope.holder.Type().info)));
     }
-    if (demands.active && !isTemplate && !IsActiveWithAllAbove(target)) {
+    if (demands.active && !isTemplate && !target.IsActiveWithAllAbove()) {
         throw FieldFault(place, fmt::format("{} is switched off, or lies below one that is, and "
                                             "play takes it as the scene starts",
                                             named));

@@ -77,10 +77,4 @@ void CheckTarget(const Object& target, bool isTemplate, const std::string& place
 
 [[noreturn]] void FailNull(const std::string& place);
 
-/// Whether `object` and every object above it are switched on.
-bool IsActiveWithAllAbove(const Object& object);
-
-/// Whether `inner` is `outer` or lies below it.
-bool IsWithin(const Transform& inner, const Transform& outer);
-
 } // namespace Engine

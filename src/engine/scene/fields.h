@@ -188,7 +188,7 @@ public:
     /// first T, so the scene must hold one.
     template <class T>
     void Finds() {
-        foundInScene.push_back(Holding::Of<T>(false));
+        foundInScene.push_back(Holding::Of<T>(true)); // on any active object of the scene
     }
     /// Play takes a T from the object of the record's component, so that must hold one.
     template <class T>

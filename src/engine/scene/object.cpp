@@ -44,6 +44,15 @@ void Object::SetLayer(int value) {
     }
 }
 
+bool Object::IsActiveWithAllAbove() const {
+    for (const Transform* each = &transform; each; each = each->Parent().Get()) {
+        if (!each->Owner().IsActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Object::SetActive(bool value) {
     activeSelf = value;
     ApplyActivity();

@@ -33,6 +33,8 @@ public:
     bool IsActiveSelf() const { return activeSelf; }
     /// In the scene, switched on, and so are all its ancestors.
     bool IsActive() const { return active; }
+    /// Switched on, and so are all its ancestors, also before it is in the scene.
+    bool IsActiveWithAllAbove() const;
     /// The create, enable and disable callbacks that this causes run before it returns.
     void SetActive(bool value);
 

@@ -30,11 +30,18 @@ Vec3 Transform::InverseTransformPoint(const Vec3& point) const {
     return Unscale(Inverse(localRotation) * (inParent - localPosition), localScale);
 }
 
-void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
-    for (const Transform* above = newParent.Get(); above; above = above->parent) {
-        if (above == this) {
-            throw InvalidOperationError("an object cannot be put inside itself");
+bool Transform::IsWithin(const Transform& outer) const {
+    for (const Transform* each = this; each; each = each->parent) {
+        if (each == &outer) {
+            return true;
         }
+    }
+    return false;
+}
+
+void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
+    if (newParent && newParent->IsWithin(*this)) {
+        throw InvalidOperationError("an object cannot be put inside itself");
     }
 
     const Vec3 position = Position();

@@ -54,6 +54,8 @@ public:
     Vec3 InverseTransformPoint(const Vec3& point) const;
 
     Ref<Transform> Parent() const { return parent; }
+    /// Whether this is `outer` or lies below it.
+    bool IsWithin(const Transform& outer) const;
     /// Null detaches. Throws InvalidOperationError for a descendant or the transform itself.
     void SetParent(Ref<Transform> newParent, Keep keep = Keep::WorldPose);
 
