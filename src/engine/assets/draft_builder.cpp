@@ -287,16 +287,17 @@ void DraftBuilder::CheckDestroyed(
     std::span<const Named> named,
     const std::map<const Component*, const JsonSource*>& lastWord) const {
     // Each object that play destroys, the component that destroys it, and how it says so.
-    struct Doomed {
+    struct Destruction {
         const Object* object;
         const Component* destroyer;
-        std::string why;
+        std::string cause;
     };
-    std::vector<Doomed> doomed;
+    std::vector<Destruction> destructions;
     for (const Named& each : named) {
         if (each.demands.destroyedByPlay) {
-            doomed.push_back({each.target, each.holder,
-                              fmt::format("as {}.{} says", each.blamed->Place(), each.place)});
+            destructions.push_back(
+                {each.target, each.holder,
+                 fmt::format("as {}.{} says", each.blamed->Place(), each.place)});
         }
     }
     // In the order of the files, so that the first slip is the one named.
@@ -308,11 +309,12 @@ void DraftBuilder::CheckDestroyed(
     }
     for (const auto& [component, blamed] : inScene) {
         if (component->Type().destroysItsObject) {
-            doomed.push_back({&component->Owner(), component,
-                              fmt::format("as its {} says", TypeName(component->Type().info))});
+            destructions.push_back(
+                {&component->Owner(), component,
+                 fmt::format("as its {} says", TypeName(component->Type().info))});
         }
     }
-    if (doomed.empty()) {
+    if (destructions.empty()) {
         return;
     }
     for (const auto& [component, blamed] : inScene) {
@@ -320,11 +322,11 @@ void DraftBuilder::CheckDestroyed(
         if (!component->Type().isBehaviour || !above) {
             continue;
         }
-        for (const Doomed& each : doomed) {
+        for (const Destruction& each : destructions) {
             if (each.destroyer != component && above->IsWithin(each.object->GetTransform())) {
                 blamed->Fail(fmt::format("play destroys the object \"{}\", with all below it, {}, "
                                          "and so this {} too{}",
-                                         Escaped(each.object->Name()), each.why,
+                                         Escaped(each.object->Name()), each.cause,
                                          TypeName(component->Type().info),
                                          InScene(*component, *blamed)));
             }
@@ -334,19 +336,19 @@ void DraftBuilder::CheckDestroyed(
         if (!each.demands.Followed()) {
             continue;
         }
-        for (const Doomed& fate : doomed) {
+        for (const Destruction& destroyed : destructions) {
             // What destroys an object reads it first; what goes with it never reads it after.
-            if (fate.destroyer != each.holder &&
-                !each.holder->GetTransform().IsWithin(fate.object->GetTransform()) &&
-                each.target->GetTransform().IsWithin(fate.object->GetTransform())) {
+            if (destroyed.destroyer != each.holder &&
+                !each.holder->GetTransform().IsWithin(destroyed.object->GetTransform()) &&
+                each.target->GetTransform().IsWithin(destroyed.object->GetTransform())) {
                 const std::string below =
-                    fate.object == each.target
+                    destroyed.object == each.target
                         ? std::string()
-                        : fmt::format(", below \"{}\",", Escaped(fate.object->Name()));
+                        : fmt::format(", below \"{}\",", Escaped(destroyed.object->Name()));
                 throw AssetError(fmt::format(
                     "{}.{}: play destroys the object \"{}\"{} {}, but follows this field after",
                     each.blamed->Place(), each.place, Escaped(each.target->Name()), below,
-                    fate.why));
+                    destroyed.cause));
             }
         }
     }
