@@ -355,12 +355,9 @@ void DraftBuilder::CheckDestroyed(
 }
 
 std::string DraftBuilder::InScene(const Component& component, const JsonSource& blamed) const {
-    Ref<Transform> top = component.GetTransform();
-    while (top->Parent()) {
-        top = top->Parent();
-    }
+    const Object& top = component.GetTransform().Root().Owner();
     for (std::size_t i = 0; i < sceneRoots.size(); ++i) {
-        if (sceneRoots[i].Get() == &top->Owner() &&
+        if (sceneRoots[i].Get() == &top &&
             blamed.Place().rfind(sceneRootPlaces[i].substr(0, sceneRootPlaces[i].find(':')), 0) !=
                 0) {
             return ", in the scene at " + sceneRootPlaces[i];
@@ -384,11 +381,7 @@ std::string DraftBuilder::NameOf(const Object& placed) const {
 }
 
 bool DraftBuilder::IsInScene(const Component& component) const {
-    Ref<Transform> top = component.GetTransform();
-    while (top->Parent()) {
-        top = top->Parent();
-    }
-    return std::ranges::count(sceneRoots, &top->Owner(),
+    return std::ranges::count(sceneRoots, &component.GetTransform().Root().Owner(),
                               [](Ref<Object> root) { return root.Get(); }) > 0;
 }
 

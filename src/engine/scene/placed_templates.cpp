@@ -108,13 +108,10 @@ void PlacedTemplates::RefuseRemaker(const Object& placed) {
     if (!remaker) {
         return;
     }
-    const Transform* top = &remaker->GetTransform();
-    while (top->Parent()) {
-        top = top->Parent().Get();
-    }
-    const std::string by = &top->Owner() == &placed ? std::string()
-                                                    : fmt::format(", which places the template {},",
-                                                                  nameOf(top->Owner()));
+    const Object& top = remaker->GetTransform().Root().Owner();
+    const std::string by = &top == &placed
+                               ? std::string()
+                               : fmt::format(", which places the template {},", nameOf(top));
     throw ArgumentError(fmt::format(
         "{} gives the template {}{} which holds a {}, which remakes the "
         "scene: play may place no such template, as each remake would "
