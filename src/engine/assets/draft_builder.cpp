@@ -286,25 +286,28 @@ void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed,
 void DraftBuilder::CheckDestroyed(
     std::span<const Named> named,
     const std::map<const Component*, const JsonSource*>& lastWord) const {
-    // Each object that play destroys, the component that destroys it, and how it says so.
-    struct Destruction {
-        const Object* object;
-        const Component* destroyer;
-        std::string cause;
-    };
+    // In the order of the files, so that the first slip is the one named.
+    std::vector<Blamed> inScene;
+    for (const ComponentEntry& entry : entries) {
+        if (!entry.isOverride && entry.component && IsInScene(*entry.component)) {
+            inScene.emplace_back(entry.component.Get(), lastWord.at(entry.component.Get()));
+        }
+    }
+    const std::vector<Destruction> destructions = DestructionsOf(named, inScene);
+    if (!destructions.empty()) {
+        RefuseBehavioursBelow(destructions, inScene);
+        RefuseFollowedInto(destructions, named);
+    }
+}
+
+std::vector<DraftBuilder::Destruction>
+DraftBuilder::DestructionsOf(std::span<const Named> named, std::span<const Blamed> inScene) {
     std::vector<Destruction> destructions;
     for (const Named& each : named) {
         if (each.demands.destroyedByPlay) {
             destructions.push_back(
                 {each.target, each.holder,
                  fmt::format("as {}.{} says", each.blamed->Place(), each.place)});
-        }
-    }
-    // In the order of the files, so that the first slip is the one named.
-    std::vector<std::pair<const Component*, const JsonSource*>> inScene;
-    for (const ComponentEntry& entry : entries) {
-        if (!entry.isOverride && entry.component && IsInScene(*entry.component)) {
-            inScene.emplace_back(entry.component.Get(), lastWord.at(entry.component.Get()));
         }
     }
     for (const auto& [component, blamed] : inScene) {
@@ -314,9 +317,11 @@ void DraftBuilder::CheckDestroyed(
                  fmt::format("as its {} says", TypeName(component->Type().info))});
         }
     }
-    if (destructions.empty()) {
-        return;
-    }
+    return destructions;
+}
+
+void DraftBuilder::RefuseBehavioursBelow(std::span<const Destruction> destructions,
+                                         std::span<const Blamed> inScene) const {
     for (const auto& [component, blamed] : inScene) {
         const Ref<Transform> above = component->GetTransform().Parent();
         if (!component->Type().isBehaviour || !above) {
@@ -332,6 +337,10 @@ void DraftBuilder::CheckDestroyed(
             }
         }
     }
+}
+
+void DraftBuilder::RefuseFollowedInto(std::span<const Destruction> destructions,
+                                      std::span<const Named> named) {
     for (const Named& each : named) {
         if (!each.demands.Followed()) {
             continue;
@@ -355,12 +364,9 @@ void DraftBuilder::CheckDestroyed(
 }
 
 std::string DraftBuilder::InScene(const Component& component, const JsonSource& blamed) const {
-    Ref<Transform> top = component.GetTransform();
-    while (top->Parent()) {
-        top = top->Parent();
-    }
+    const Object& top = component.GetTransform().Root().Owner();
     for (std::size_t i = 0; i < sceneRoots.size(); ++i) {
-        if (sceneRoots[i].Get() == &top->Owner() &&
+        if (sceneRoots[i].Get() == &top &&
             blamed.Place().rfind(sceneRootPlaces[i].substr(0, sceneRootPlaces[i].find(':')), 0) !=
                 0) {
             return ", in the scene at " + sceneRootPlaces[i];
@@ -384,11 +390,7 @@ std::string DraftBuilder::NameOf(const Object& placed) const {
 }
 
 bool DraftBuilder::IsInScene(const Component& component) const {
-    Ref<Transform> top = component.GetTransform();
-    while (top->Parent()) {
-        top = top->Parent();
-    }
-    return std::ranges::count(sceneRoots, &top->Owner(),
+    return std::ranges::count(sceneRoots, &component.GetTransform().Root().Owner(),
                               [](Ref<Object> root) { return root.Get(); }) > 0;
 }
 

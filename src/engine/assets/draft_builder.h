@@ -63,10 +63,25 @@ private:
     /// adds to `named` what they name.
     void CheckDemands(Component& component, const JsonSource& blamed,
                       std::vector<Named>& named) const;
+    /// A component and the file's word on it that a refusal blames.
+    using Blamed = std::pair<const Component*, const JsonSource*>;
+    /// An object that play destroys, with all below it, the component that destroys it, and where
+    /// the files say so.
+    struct Destruction {
+        const Object* object;
+        const Component* destroyer;
+        std::string cause;
+    };
     /// Throws AssetError where a component of the scene lies below an object that play destroys,
     /// or a field that play follows names one, unless the component destroys it itself.
     void CheckDestroyed(std::span<const Named> named,
                         const std::map<const Component*, const JsonSource*>& lastWord) const;
+    static std::vector<Destruction> DestructionsOf(std::span<const Named> named,
+                                                   std::span<const Blamed> inScene);
+    void RefuseBehavioursBelow(std::span<const Destruction> destructions,
+                               std::span<const Blamed> inScene) const;
+    static void RefuseFollowedInto(std::span<const Destruction> destructions,
+                                   std::span<const Named> named);
     /// ", in the scene at <file: place>" for a component of a template that a root of the scene
     /// is made from; empty for one that the scene's file gives itself.
     std::string InScene(const Component& component, const JsonSource& blamed) const;

@@ -53,8 +53,8 @@ void PlacedTemplates::SpendOn(Component& placer, SceneBudget& budget) {
         if (const auto again = std::ranges::find(open, placed.Get()); again != open.end()) {
             // Each turn of the round makes every template in it once more, without end.
             rounds.push_back({{again, open.end()}, Route()});
-            std::set<const Object*> seen;
-            if (Counts(*placed, seen)) {
+            std::set<const Object*> searched;
+            if (FirstReached(*placed, searched, Counts)) {
                 throw ArgumentError(fmt::format(
                     "{} places a template that places it in turn, and holds something that a "
                     "scene's budget counts",
@@ -104,17 +104,15 @@ void PlacedTemplates::RefuseMany(std::size_t parts, std::string_view why,
 }
 
 void PlacedTemplates::RefuseRemaker(const Object& placed) {
-    const Component* remaker = Remaker(placed, withoutRemaker);
+    const Component* remaker = FirstReached(
+        placed, withoutRemaker, [](const Component& each) { return each.Type().remakesScene; });
     if (!remaker) {
         return;
     }
-    const Transform* top = &remaker->GetTransform();
-    while (top->Parent()) {
-        top = top->Parent().Get();
-    }
-    const std::string by = &top->Owner() == &placed ? std::string()
-                                                    : fmt::format(", which places the template {},",
-                                                                  nameOf(top->Owner()));
+    const Object& top = remaker->GetTransform().Root().Owner();
+    const std::string by = &top == &placed
+                               ? std::string()
+                               : fmt::format(", which places the template {},", nameOf(top));
     throw ArgumentError(fmt::format(
         "{} gives the template {}{} which holds a {}, which remakes the "
         "scene: play may place no such template, as each remake would "
@@ -159,49 +157,36 @@ void PlacedTemplates::Weigh(const Object& object, SceneBudget& weight) {
     }
 }
 
-bool PlacedTemplates::Counts(const Object& placed, std::set<const Object*>& seen) {
-    if (!seen.insert(&placed).second) {
-        return false;
-    }
-    for (const auto& component : placed.Components()) {
-        SceneBudget spent;
-        component->Spend(spent);
-        if (spent.HasSpent()) {
-            return true;
-        }
-        for (const auto& [place, next] : TemplatesOf(*component)) {
-            if (component->TimesPlaced(next) != 0u && Counts(*next, seen)) {
-                return true;
-            }
-        }
-    }
-    return std::ranges::any_of(placed.GetTransform().Children(), [&](const Transform* child) {
-        return Counts(child->Owner(), seen);
-    });
-}
-
-const Component* PlacedTemplates::Remaker(const Object& placed, std::set<const Object*>& searched) {
+const Component*
+PlacedTemplates::FirstReached(const Object& placed, std::set<const Object*>& searched,
+                              const std::function<bool(const Component&)>& wanted) {
     if (!searched.insert(&placed).second) {
         return nullptr;
     }
     for (const auto& component : placed.Components()) {
-        if (component->Type().remakesScene) {
+        if (wanted(*component)) {
             return component.get();
         }
         for (const auto& [place, next] : TemplatesOf(*component)) {
             if (component->TimesPlaced(next) != 0u) {
-                if (const Component* found = Remaker(*next, searched)) {
+                if (const Component* found = FirstReached(*next, searched, wanted)) {
                     return found;
                 }
             }
         }
     }
     for (const Transform* child : placed.GetTransform().Children()) {
-        if (const Component* found = Remaker(child->Owner(), searched)) {
+        if (const Component* found = FirstReached(child->Owner(), searched, wanted)) {
             return found;
         }
     }
     return nullptr;
+}
+
+bool PlacedTemplates::Counts(const Component& component) {
+    SceneBudget spent;
+    component.Spend(spent);
+    return spent.HasSpent();
 }
 
 std::string PlacedTemplates::Route() const {

@@ -56,20 +56,21 @@ private:
     /// What a turn of `round` makes of `object` and all below it: each template outside the round
     /// that they place counts as often as it is placed, and at least once.
     std::size_t TurnParts(const Object& object, const Round& round) const;
-    /// Whether `placed`, or anything that it places by any route, makes what the budget counts.
-    static bool Counts(const Object& placed, std::set<const Object*>& seen);
-    /// A component that remakes the scene in `placed`, or in anything that it places by any route;
-    /// `searched` holds the templates searched before, in which there is none.
-    static const Component* Remaker(const Object& placed, std::set<const Object*>& searched);
+    /// The first component that is `wanted` in `placed`, or in anything that it places by any
+    /// route; null for none. `searched` holds the objects searched before, which are passed over.
+    static const Component* FirstReached(const Object& placed, std::set<const Object*>& searched,
+                                         const std::function<bool(const Component&)>& wanted);
+    /// Whether the component makes anything that the budget counts.
+    static bool Counts(const Component& component);
     /// The places of the fields that led to the template being weighed, as "a's b".
     std::string Route() const;
 
     std::function<std::string(const Object& placed)> nameOf;
     std::map<const Object*, SceneBudget> weights;
-    std::vector<const Object*> open; // being weighed, outermost first
-    std::vector<std::string> route;  // the fields that placed them, outermost first
-    std::vector<Round> rounds;       // found, and not yet weighed to the end
-    std::set<const Object*> withoutRemaker;
+    std::vector<const Object*> open;        // being weighed, outermost first
+    std::vector<std::string> route;         // the fields that placed them, outermost first
+    std::vector<Round> rounds;              // found, and not yet weighed to the end
+    std::set<const Object*> withoutRemaker; // searched, and holding no remaker
 };
 
 } // namespace Engine

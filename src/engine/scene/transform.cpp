@@ -39,6 +39,14 @@ bool Transform::IsWithin(const Transform& outer) const {
     return false;
 }
 
+const Transform& Transform::Root() const {
+    const Transform* top = this;
+    while (top->parent) {
+        top = top->parent;
+    }
+    return *top;
+}
+
 void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
     if (newParent && newParent->IsWithin(*this)) {
         throw InvalidOperationError("an object cannot be put inside itself");

@@ -56,6 +56,8 @@ public:
     Ref<Transform> Parent() const { return parent; }
     /// Whether this is `outer` or lies below it.
     bool IsWithin(const Transform& outer) const;
+    /// The topmost transform above this one, or this one.
+    const Transform& Root() const;
     /// Null detaches. Throws InvalidOperationError for a descendant or the transform itself.
     void SetParent(Ref<Transform> newParent, Keep keep = Keep::WorldPose);
 
