@@ -360,6 +360,10 @@ bool FinishSaving() {
     return !store || !store->isSaveHeldOff || SaveWithin(FinalPatience);
 }
 
+bool IsSavePending() {
+    return store && store->isSaveHeldOff;
+}
+
 void Unload() {
     store.reset();
 }

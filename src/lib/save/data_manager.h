@@ -40,6 +40,10 @@ bool Save();
 /// False when it still cannot be made, which the log then says is lost.
 bool FinishSaving();
 
+/// Whether a save that was asked for is yet to be written, as one that another copy's lock held
+/// off.
+bool IsSavePending();
+
 /// Forgets the store and whatever was not saved, as a restart would.
 void Unload();
 
