@@ -5,7 +5,7 @@
 #include <string_view>
 
 /// The program's log. Lines go to standard error unless a Redirect is alive, and either way with
-/// their control characters escaped, but for tabs and line breaks.
+/// their control characters escaped, but for tabs and line breaks. Any thread may write a line.
 namespace Engine::Log {
 
 /// Bytes to a line: a longer one loses its middle. A message may quote a file at length, even a
@@ -21,7 +21,8 @@ void Error(std::string_view line);
 /// Error lines written since the process started, redirected ones included.
 int ErrorCount();
 
-/// Receives every line for as long as it lives. Redirects nest; the innermost one wins.
+/// Receives every line for as long as it lives, from whichever thread writes it, one line at a
+/// time. Redirects nest; the innermost one wins.
 class Redirect {
 public:
     using Sink = std::function<void(Level, std::string_view)>;
@@ -33,7 +34,7 @@ public:
 
 private:
     Sink sink;
-    const Sink* outerSink;
+    const Sink* outerSink = nullptr;
 };
 
 } // namespace Engine::Log

@@ -9,70 +9,136 @@
 #include "lib/save/merge.h"
 #include "lib/save/save_format.h"
 #include "lib/save/save_limit_error.h"
+#include "lib/save/save_thread.h"
 
 #include <fmt/core.h>
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace VemorLib::DataManagement::DataManager {
 namespace {
 
 namespace fs = std::filesystem;
 using DataManagement::Table;
+using std::chrono::milliseconds;
 
 constexpr std::string_view FILE_NAME = "vemor.data";
-/// Far longer than a save takes, and short enough that the game does not seem to hang.
+/// How long one try of a save waits for another copy's lock before the log says so. The save
+/// goes on trying beside the game, which never waits for it.
 constexpr auto LockPatience = std::chrono::seconds(3);
-/// For the save that the lock held off, as the program ends and nothing waits on the game: far
-/// longer than a queue of copies takes to save on the slowest storage, a second or two each.
-constexpr auto FinalPatience = std::chrono::seconds(60);
 
+/// The store as the main thread sees it. Saves are made beside it, from copies.
 struct Store {
     DataManagement::Data data;
     /// The file as this copy last read or wrote it.
     DataManagement::Data saved;
-    /// What reads stored only because a key was missing, since the last save.
+    /// What reads stored only because a key was missing, and no save has written since.
     DataManagement::Data defaults;
-    /// The least values that raises asked for since the last save, each to be decided again from
-    /// the file as it stands then.
+    /// The least values that raises asked for and no save has written since, each to be decided
+    /// again from the file as it stands then.
     DataManagement::Data floors;
     /// Of the file as this copy last read or wrote it; none while there is no file.
     std::optional<DurableFile::Stamp> stamp;
     /// Why the file is never written over, as it may hold progress that the store lacks; empty
     /// while it may be.
     std::string_view neverWrittenBecause;
-    /// Whether the log has said that the lock holds nothing here.
-    bool isToldUnlocked = false;
-    /// Whether another copy's lock held off a save that is yet to be made.
-    bool isSaveHeldOff = false;
 };
 
 std::optional<Store> store;
 
+/// What a try at a save found and did, for the store to take in on the main thread, in the order
+/// of the tries.
+struct Outcome {
+    /// The file's content now, once written.
+    std::optional<DataManagement::Data> written;
+    std::optional<DurableFile::Stamp> stamp;
+    /// The defaults and floors that the written save decided.
+    DataManagement::Data defaults;
+    DataManagement::Data floors;
+    /// The file was damaged, and is moved aside.
+    bool isMovedAside = false;
+    std::string_view neverWrittenBecause;
+
+    bool IsEmpty() const { return !written && !isMovedAside && neverWrittenBecause.empty(); }
+};
+
+/// The thread that makes the saves, with what its tries leave for the main thread.
+struct Beside {
+    SaveThread thread{[this](SaveJob& job, const SaveTerms& terms) { return Try(job, terms); },
+                      LockPatience};
+    std::mutex outcomesTurn;
+    std::vector<Outcome> outcomes;
+    /// The latest failure that the log told of, which the next try that fails the same way does
+    /// not repeat. The thread's own.
+    std::string lastTold;
+
+    SaveTry Try(SaveJob& job, const SaveTerms& terms);
+    void Post(Outcome outcome) {
+        if (!outcome.IsEmpty()) {
+            const std::lock_guard hold(outcomesTurn);
+            outcomes.push_back(std::move(outcome));
+        }
+    }
+    std::vector<Outcome> TakeOutcomes() {
+        const std::lock_guard hold(outcomesTurn);
+        return std::exchange(outcomes, {});
+    }
+};
+
+std::unique_ptr<Beside> beside;
+
+/// A process forked from this one has none of its threads: it starts without the saves of its
+/// parent's, which its parent makes.
+void ForgetInChild() {
+    (void)beside.release();
+}
+
+Beside& Saves() {
+    if (!beside) {
+        static const int forkSafe = pthread_atfork(nullptr, nullptr, ForgetInChild);
+        (void)forkSafe;
+        beside = std::make_unique<Beside>();
+    }
+    return *beside;
+}
+
+/// Whether the log has said that the lock holds nothing here, since the store was loaded.
+std::atomic<bool> isToldUnlocked = false;
+
 constexpr std::string_view Unread = "it did not load";
 constexpr std::string_view Unmoved = "it is damaged and could not be moved aside";
 
+void LogFailure(const fs::path& file, std::string_view verb, std::string_view reason) {
+    Log::Error(fmt::format("Cannot {} the save file {}: {}", verb, Escaped(file.string()), reason));
+}
+
 void LogFailure(std::string_view verb, std::string_view reason) {
-    Log::Error(
-        fmt::format("Cannot {} the save file {}: {}", verb, Escaped(FilePath().string()), reason));
+    LogFailure(FilePath(), verb, reason);
 }
 
 /// What a reset that waited too long for the lock leaves, and a save that was refused.
 constexpr std::string_view FileKept = "the file stays as it was";
-/// What a save that waited too long for the lock as the program ends leaves.
+/// What the last save that fails as the program ends leaves.
 constexpr std::string_view ProgressLost = "the progress since the last save is lost";
 
-std::string HeldElsewhereFor(const FolderLock::Failure& failure, std::chrono::seconds patience) {
+std::string HeldElsewhereFor(const FolderLock::Failure& failure, milliseconds patience) {
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(patience);
     return fmt::format("another copy of the game has held the lock on {} for over {} s",
-                       Escaped(failure.Folder().string()), patience.count());
+                       Escaped(failure.Folder().string()), seconds.count());
 }
 
 /// `outcome` says what is left where another copy held the lock for longer than `patience`.
-std::string ReasonOf(const std::system_error& failure, std::chrono::seconds patience,
+std::string ReasonOf(const std::system_error& failure, milliseconds patience,
                      std::string_view outcome) {
     const auto* lockFailure = dynamic_cast<const FolderLock::Failure*>(&failure);
     if (!lockFailure) {
@@ -90,12 +156,11 @@ std::string ReasonOf(const std::system_error& failure, std::chrono::seconds pati
 /// Where it holds nothing, the log says so once while the store is loaded.
 class SaveLock {
 public:
-    explicit SaveLock(std::chrono::seconds patience = LockPatience)
-        : lock(FilePath().parent_path(), patience) {
-        if (lock.Refusal() && store && !std::exchange(store->isToldUnlocked, true)) {
+    SaveLock(const fs::path& file, milliseconds patience) : lock(file.parent_path(), patience) {
+        if (lock.Refusal() && !isToldUnlocked.exchange(true)) {
             Log::Warning(fmt::format("The data folder {} cannot be locked ({}), so copies of the "
                                      "game that run at once may undo each other's saves.",
-                                     Escaped(FilePath().parent_path().string()),
+                                     Escaped(file.parent_path().string()),
                                      lock.Refusal().message()));
         }
     }
@@ -111,19 +176,26 @@ struct Reading {
     std::string damage;
 };
 
-std::optional<DurableFile::Stamp> CurrentStamp();
+/// That of no file when the file cannot be told, so that the next read looks at it again.
+std::optional<DurableFile::Stamp> CurrentStamp(const fs::path& file) {
+    try {
+        return DurableFile::StampOf(file);
+    } catch (const std::system_error&) {
+        return DurableFile::Stamp{};
+    }
+}
 
 /// The file as it is now. Throws std::system_error when it cannot be read. One too large to read
 /// is damaged too, as no save of ours is.
-Reading ReadFile() {
+Reading ReadFile(const fs::path& file) {
     std::optional<DurableFile::Snapshot> snapshot;
     try {
-        snapshot = DurableFile::ReadSnapshot(FilePath());
+        snapshot = DurableFile::ReadSnapshot(file);
     } catch (const std::system_error& failure) {
         if (failure.code() != std::errc::file_too_large) {
             throw;
         }
-        return {.stamp = CurrentStamp(),
+        return {.stamp = CurrentStamp(file),
                 .damage = fmt::format("it is larger than the {} MiB that the game reads",
                                       DurableFile::MaxReadBytes >> 20)};
     }
@@ -138,20 +210,28 @@ Reading ReadFile() {
 }
 
 /// Needs the lock, as another copy may be moving the same file. Otherwise the file is kept where
-/// it is, and so is never written over.
-void SetAside(const Reading& damaged) {
+/// it is, and so is never written over. False then.
+bool SetAside(const fs::path& file, const Reading& damaged) {
     try {
-        const fs::path aside = DurableFile::MoveAside(FilePath());
+        const fs::path aside = DurableFile::MoveAside(file);
         Log::Warning(fmt::format("The save file is damaged ({}). It is kept as {}, and the game "
                                  "starts afresh.",
                                  damaged.damage, Escaped(aside.string())));
-        store->saved = {}; // this copy's every key is its own now
-        store->stamp.reset();
+        return true;
     } catch (const std::system_error& failure) {
         Log::Error(fmt::format("The save file {} is damaged ({}), and cannot be moved aside: {}. "
                                "The game goes on, but saves nothing over it.",
-                               Escaped(FilePath().string()), damaged.damage,
-                               failure.code().message()));
+                               Escaped(file.string()), damaged.damage, failure.code().message()));
+        return false;
+    }
+}
+
+/// What a moved or unmovable damaged file leaves to the store.
+void TakeSetAside(bool isMoved) {
+    if (isMoved) {
+        store->saved = {}; // this copy's every key is its own now
+        store->stamp.reset();
+    } else {
         store->neverWrittenBecause = Unmoved;
     }
 }
@@ -160,6 +240,24 @@ void SetAside(const Reading& damaged) {
 void Merge(DataManagement::Data theirs) {
     MergeSaved(store->data, store->saved, store->defaults, store->floors, theirs);
     store->saved = std::move(theirs);
+}
+
+/// What the saves beside the game have done since the store last looked.
+void TakeOutcomes() {
+    if (!beside) {
+        return;
+    }
+    for (Outcome& outcome : beside->TakeOutcomes()) {
+        if (outcome.isMovedAside || !outcome.neverWrittenBecause.empty()) {
+            TakeSetAside(outcome.isMovedAside);
+        }
+        if (outcome.written) {
+            Merge(std::move(*outcome.written));
+            store->stamp = outcome.stamp;
+            ForgetMet(store->defaults, outcome.defaults);
+            ForgetMet(store->floors, outcome.floors);
+        }
+    }
 }
 
 /// Takes the file as this copy's start.
@@ -172,18 +270,18 @@ void Adopt(Reading& reading) {
 /// A damaged file is looked at again under the lock before it is moved aside, as another copy may
 /// have replaced it meanwhile.
 void ReadAtStart() {
-    Reading reading = ReadFile();
+    Reading reading = ReadFile(FilePath());
     if (reading.damage.empty()) {
         Adopt(reading);
         return;
     }
     try {
-        const SaveLock lock;
-        reading = ReadFile();
+        const SaveLock lock(FilePath(), LockPatience);
+        reading = ReadFile(FilePath());
         if (reading.damage.empty()) {
             Adopt(reading);
         } else {
-            SetAside(reading);
+            TakeSetAside(SetAside(FilePath(), reading));
         }
     } catch (const std::system_error& failure) {
         if (failure.code() != FolderLock::HeldElsewhere) {
@@ -195,27 +293,24 @@ void ReadAtStart() {
     }
 }
 
-/// That of no file when the file cannot be told, so that the next read looks at it again.
-std::optional<DurableFile::Stamp> CurrentStamp() {
-    try {
-        return DurableFile::StampOf(FilePath());
-    } catch (const std::system_error&) {
-        return DurableFile::Stamp{};
-    }
-}
-
 /// When another copy has replaced the file since this one last read or wrote it. A file that does
-/// not read is left to the next save, and not read again until it changes.
+/// not read is left to the next save, and not read again until it changes. Not while a save is
+/// being made beside it, whose outcome is taken in first.
 void CatchUp() {
     if (!store->neverWrittenBecause.empty() || !DataFolder::Missing().empty()) {
         return;
     }
-    const std::optional<DurableFile::Stamp> now = CurrentStamp();
+    std::unique_lock turn(Saves().thread.FileTurn(), std::try_to_lock);
+    if (!turn) {
+        return;
+    }
+    TakeOutcomes();
+    const std::optional<DurableFile::Stamp> now = CurrentStamp(FilePath());
     if (now == store->stamp) {
         return;
     }
     try {
-        Reading reading = ReadFile();
+        Reading reading = ReadFile(FilePath());
         store->stamp = reading.stamp;
         if (reading.data) {
             Merge(std::move(*reading.data));
@@ -236,14 +331,14 @@ T& Stored(Table<T> DataManagement::Data::*table, std::string_view key, T defVal)
     return values.GetVal(key, std::move(defVal));
 }
 
-std::string NeverWrittenReason() {
-    return fmt::format("{}, and may hold progress that would be lost", store->neverWrittenBecause);
+std::string NeverWrittenReason(std::string_view because) {
+    return fmt::format("{}, and may hold progress that would be lost", because);
 }
 
 /// The bytes of the file. Throws SaveLimitError where the store's own load would refuse them, so
 /// that no save is written that cannot be read back.
-std::string LoadableBytes() {
-    std::string bytes = SaveFormat::Encode(store->data);
+std::string LoadableBytes(const DataManagement::Data& data) {
+    std::string bytes = SaveFormat::Encode(data);
     if (bytes.size() > DurableFile::MaxReadBytes) {
         throw SaveLimitError(fmt::format("it would be larger than the {} MiB that the game reads",
                                          DurableFile::MaxReadBytes >> 20));
@@ -252,75 +347,87 @@ std::string LoadableBytes() {
 }
 
 /// From reading the file to noting what was written, all under the lock. False when the file is
-/// damaged and stays where it is.
-bool MergeAndWrite(std::chrono::seconds patience) {
+/// damaged and stays where it is; throws what fails.
+bool MergeAndWrite(SaveJob& job, milliseconds patience, Outcome& outcome) {
     {
-        const SaveLock lock(patience);
-        Reading reading = ReadFile();
+        const SaveLock lock(job.file, patience);
+        Reading reading = ReadFile(job.file);
         std::string bytes;
         if (!reading.damage.empty()) {
-            bytes = LoadableBytes(); // before the damaged file leaves its name
-            SetAside(reading);
-            if (!store->neverWrittenBecause.empty()) {
+            bytes = LoadableBytes(job.data); // before the damaged file leaves its name
+            if (!SetAside(job.file, reading)) {
+                outcome.neverWrittenBecause = Unmoved;
                 return false;
             }
+            outcome.isMovedAside = true;
+            job.base = {};
         } else {
-            Merge(std::move(*reading.data));
-            bytes = LoadableBytes();
+            MergeSaved(job.data, job.base, job.defaults, job.floors, *reading.data);
+            job.base = std::move(*reading.data);
+            bytes = LoadableBytes(job.data);
         }
-        DurableFile::ReplaceUnsynced(FilePath(), bytes);
-        store->saved = store->data;
-        store->defaults = {};
-        store->floors = {};
-        store->stamp = CurrentStamp();
-        store->isSaveHeldOff = false;
+        DurableFile::ReplaceUnsynced(job.file, bytes);
+        outcome.stamp = CurrentStamp(job.file);
+        outcome.written = job.data;
+        outcome.defaults = job.defaults;
+        outcome.floors = job.floors;
     }
     // After the lock, which keeps a copy only from merging a file that another is about to
     // replace: the rename is seen by every copy at once, synced or not, and a power cut before the
     // sync gives back the file of an earlier save, whole, as one before the rename would. The
     // draft's own sync stays before the rename, or a cut could leave the name without the bytes.
-    DurableFile::SyncFolderOf(FilePath());
+    DurableFile::SyncFolderOf(job.file);
     return true;
 }
 
-/// Save, waiting for the lock for `patience` at the most. With the final patience, there is no
-/// later save to make up for a failure.
-bool SaveWithin(std::chrono::seconds patience) {
-    const bool isLast = patience >= FinalPatience;
-    Load();
-    if (!store->neverWrittenBecause.empty()) {
-        LogFailure("write", NeverWrittenReason());
-        return false;
-    }
-    if (const std::string& reason = DataFolder::Missing(); !reason.empty()) {
-        LogFailure("write", reason);
-        return false;
-    }
+/// One try, on the thread beside the game; what it leaves to the store is posted before the
+/// thread lets the file's turn go. The log tells of each save's failure, but of a failure that
+/// its tries meet again only once, and always of the last.
+SaveTry Beside::Try(SaveJob& job, const SaveTerms& terms) {
+    const auto [patience, isFirst, isLast] = terms;
+    Outcome outcome;
+    const auto tell = [&](Log::Level level, std::string line) {
+        if (isFirst || isLast || line != lastTold) {
+            level == Log::Level::Warning ? Log::Warning(line) : Log::Error(line);
+        }
+        lastTold = std::move(line);
+    };
+    const auto failure = [&](std::string_view reason) {
+        return fmt::format("Cannot write the save file {}: {}", Escaped(job.file.string()), reason);
+    };
+    SaveTry result = SaveTry::Written;
     try {
-        DataFolder::Make(FilePath().parent_path());
-        if (MergeAndWrite(patience)) {
-            return true;
+        DataFolder::Make(job.file.parent_path());
+        if (!MergeAndWrite(job, patience, outcome)) {
+            tell(Log::Level::Error, failure(NeverWrittenReason(Unmoved)));
+            result = SaveTry::Refused;
+        } else if (!std::exchange(lastTold, {}).empty()) {
+            Log::Info(fmt::format("The save file {} is written.", Escaped(job.file.string())));
         }
-        LogFailure("write", NeverWrittenReason());
     } catch (const SaveLimitError& limit) {
-        LogFailure("write",
-                   fmt::format("{}, and {}", limit.what(), isLast ? ProgressLost : FileKept));
-    } catch (const FolderLock::Failure& failure) {
-        if (failure.code() == FolderLock::HeldElsewhere && !isLast) {
-            store->isSaveHeldOff = true;
-            Log::Warning(fmt::format("The save file {} waits, as {}. The game keeps its progress, "
-                                     "and saves it at the next save or before it ends.",
-                                     Escaped(FilePath().string()),
-                                     HeldElsewhereFor(failure, patience)));
+        tell(Log::Level::Error,
+             failure(fmt::format("{}, and {}", limit.what(), isLast ? ProgressLost : FileKept)));
+        result = SaveTry::Refused;
+    } catch (const FolderLock::Failure& lockFailure) {
+        if (lockFailure.code() == FolderLock::HeldElsewhere && !isLast) {
+            tell(Log::Level::Warning,
+                 fmt::format("The save file {} waits, as {}. The game keeps its progress, and "
+                             "saves it once the lock is free, at the latest as it ends.",
+                             Escaped(job.file.string()), HeldElsewhereFor(lockFailure, patience)));
         } else {
-            LogFailure("write", ReasonOf(failure, patience, ProgressLost));
+            tell(Log::Level::Error, failure(ReasonOf(lockFailure, patience, ProgressLost)));
         }
-    } catch (const std::system_error& failure) {
-        LogFailure("write", isLast
-                                ? fmt::format("{}, and {}", failure.code().message(), ProgressLost)
-                                : failure.code().message());
+        result =
+            lockFailure.code() == FolderLock::HeldElsewhere ? SaveTry::HeldOff : SaveTry::Failed;
+    } catch (const std::system_error& systemFailure) {
+        tell(Log::Level::Error,
+             failure(isLast
+                         ? fmt::format("{}, and {}", systemFailure.code().message(), ProgressLost)
+                         : systemFailure.code().message()));
+        result = SaveTry::Failed;
     }
-    return false;
+    Post(std::move(outcome));
+    return result;
 }
 
 } // namespace
@@ -353,26 +460,64 @@ void Load() {
 }
 
 bool Save() {
-    return SaveWithin(LockPatience);
+    Load();
+    TakeOutcomes();
+    if (!store->neverWrittenBecause.empty()) {
+        LogFailure("write", NeverWrittenReason(store->neverWrittenBecause));
+        return false;
+    }
+    if (const std::string& reason = DataFolder::Missing(); !reason.empty()) {
+        LogFailure("write", reason);
+        return false;
+    }
+    Saves().thread.Ask({.file = FilePath(),
+                        .data = store->data,
+                        .base = store->saved,
+                        .defaults = store->defaults,
+                        .floors = store->floors});
+    return true;
 }
 
-bool FinishSaving() {
-    return !store || !store->isSaveHeldOff || SaveWithin(FinalPatience);
+bool AwaitSaving() {
+    const bool isWritten = !beside || beside->thread.Await();
+    if (store) {
+        TakeOutcomes();
+    }
+    return isWritten;
+}
+
+bool FinishSaving(std::chrono::milliseconds patience) {
+    const bool isWritten = !beside || beside->thread.Finish(patience);
+    if (store) {
+        TakeOutcomes();
+    }
+    return isWritten;
 }
 
 bool IsSavePending() {
-    return store && store->isSaveHeldOff;
+    return beside && beside->thread.IsPending();
 }
 
 void Unload() {
+    AwaitSaving();
+    if (beside) {
+        beside->thread.Drop();
+        beside->TakeOutcomes();
+        beside->lastTold.clear();
+    }
     store.reset();
+    isToldUnlocked = false;
 }
 
 void Reset() {
+    AwaitSaving();
+    if (beside) {
+        beside->thread.Drop();
+    }
     try {
         // Under the lock, so that a save of another copy that read the file before cannot put it
         // back.
-        const SaveLock lock;
+        const SaveLock lock(FilePath(), LockPatience);
         fs::remove(FilePath());
     } catch (const std::system_error& failure) {
         // Without a folder, there is no file to delete.

@@ -2,6 +2,7 @@
 
 #include "lib/save/data.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -9,13 +10,19 @@
 #include <vector>
 
 /// The process-wide store of the player's progress and settings. It loads itself on first use;
-/// only Save writes. Trouble with the file is logged and never thrown, so the game goes on.
+/// only saves write. Trouble with the file is logged and never thrown, so the game goes on.
+///
+/// Saves are made on a thread beside the game, so that no frame waits for the disk or for another
+/// copy's lock: the lock, the read, the merge, the writes and the syncs all happen there. A save
+/// writes the store as it stood when it was asked for; what changes meanwhile goes with the next.
+/// One that is not written, whatever stopped it, stays pending: it is tried again soon, at the
+/// next save, and at the latest by FinishSaving, as the program ends.
 ///
 /// Several copies of the game may share the file. Each save changes only the keys that this copy
-/// changed since it last read or wrote the file, and keeps whatever other copies saved meanwhile.
-/// When another copy has replaced the file, the next access sees its content, with this copy's
-/// unsaved changes on top. A value that a read stored only because its key was missing is no
-/// change.
+/// changed since it last read or wrote the file, and keeps whatever other copies saved meanwhile,
+/// as the file stands under the lock. When another copy has replaced the file, the next access
+/// sees its content, with this copy's unsaved changes on top. A value that a read stored only
+/// because its key was missing is no change.
 namespace VemorLib::DataManagement::DataManager {
 
 std::filesystem::path FilePath();
@@ -25,26 +32,35 @@ std::filesystem::path FilePath();
 DataManagement::Data& Data();
 
 /// Does nothing when the store is loaded. The store starts empty when the file is missing, when it
-/// is damaged or too large to read (it is then moved aside), and when it cannot be read (Save then
-/// leaves it alone).
+/// is damaged or too large to read (it is then moved aside), and when it cannot be read (no save
+/// then writes over it).
 void Load();
 
-/// False when the store could not be written; the file is then as it was, and the store keeps its
-/// changes for the next save. Waits a few seconds at the most for another copy that is saving, and
-/// a save that it held off is made by FinishSaving too. A store that its own load would refuse, for
-/// holding too many values and names or too many bytes, is not written.
+/// Asks for the store to be saved as it stands, and returns at once. False, with the reason in the
+/// log, when it is plain now that nothing can be written: there is no data folder, or the file
+/// holds what the store could not read. Otherwise the log tells how the save goes when it fails;
+/// the file is then as it was. A store that its own load would refuse, for holding too many values
+/// and names or too many bytes, is not written.
 bool Save();
 
-/// For the end of the program: makes a save that another copy's lock held off and that no save
-/// has made since, waiting for the lock for as long as a queue of other copies may take to save.
-/// False when it still cannot be made, which the log then says is lost.
-bool FinishSaving();
+/// Waits for the try of the save last asked for, or of the one under way; true when nothing is
+/// pending then. For tests and tools: the game never waits for a save.
+bool AwaitSaving();
 
-/// Whether a save that was asked for is yet to be written, as one that another copy's lock held
-/// off.
+/// How long the end of the program waits for the lock: far longer than a queue of copies takes
+/// to save on the slowest storage, a second or two each.
+inline constexpr std::chrono::milliseconds FinalPatience = std::chrono::minutes(1);
+
+/// For the end of the program: makes the save that is pending, waiting for another copy's lock for
+/// `patience` at the most, and trying once more after any other failure. False when it still
+/// cannot be made, which the log then says is lost.
+bool FinishSaving(std::chrono::milliseconds patience = FinalPatience);
+
+/// Whether a save that was asked for is yet to be written.
 bool IsSavePending();
 
-/// Forgets the store and whatever was not saved, as a restart would.
+/// Forgets the store and whatever was not saved, as a restart would, once the save asked for last
+/// has had its try.
 void Unload();
 
 /// Deletes the file, waiting as Save does for another copy that is saving, and forgets the store.

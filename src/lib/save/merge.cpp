@@ -80,6 +80,19 @@ void MergeTable(Table<T>& mine, const Table<T>& base, Table<T>& defaults, const 
     }
 }
 
+template <class T>
+void ForgetMetIn(Table<T>& pending, const Table<T>& met) {
+    std::vector<std::string> done;
+    for (const auto& [key, value] : met.Entries()) {
+        if (const T* now = pending.Find(key); now && IsSame(*now, value)) {
+            done.push_back(key);
+        }
+    }
+    for (const std::string& key : done) {
+        pending.Remove(key);
+    }
+}
+
 } // namespace
 
 void MergeSaved(Data& mine, const Data& base, Data& defaults, const Data& floors,
@@ -90,6 +103,10 @@ void MergeSaved(Data& mine, const Data& base, Data& defaults, const Data& floors
              ...);
         },
         Tables);
+}
+
+void ForgetMet(Data& pending, const Data& met) {
+    std::apply([&](auto... table) { (ForgetMetIn(pending.*table, met.*table), ...); }, Tables);
 }
 
 } // namespace VemorLib::DataManagement

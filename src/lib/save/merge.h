@@ -19,4 +19,9 @@ namespace VemorLib::DataManagement {
 void MergeSaved(Data& mine, const Data& base, Data& defaults, const Data& floors,
                 const Data& theirs);
 
+/// Removes from `pending` each key that has the same value in `met`: the defaults or floors that a
+/// save wrote, which later ones need not decide again. A key stored or raised anew since, to
+/// another value, stays.
+void ForgetMet(Data& pending, const Data& met);
+
 } // namespace VemorLib::DataManagement

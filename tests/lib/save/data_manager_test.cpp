@@ -51,6 +51,11 @@ std::string DamageOf(const std::string& bytes) {
     return "";
 }
 
+/// A save asked for and tried, as the game's saves are made beside it.
+bool Saved() {
+    return Save() && AwaitSaving();
+}
+
 /// While it lives, a write stops short as on a disk that fills up.
 class FileSizeLimit {
 public:
@@ -94,7 +99,7 @@ protected:
 
     static bool SaveLevel(int level) {
         SetInt("level", level);
-        return Save();
+        return Saved();
     }
 
     static int LevelAfterRestart() {
@@ -201,7 +206,7 @@ TEST_F(SaveStore, KeepsDefaultsAndTheOrderOfKeysAndWritesOnlyOnSave) {
     EXPECT_EQ(GetInt("b", 8), 7);
     SetInt("B", 1);
     EXPECT_FALSE(fs::exists(file));
-    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Saved());
     EXPECT_EQ(folder.Read(file), SaveFormat::Wrap(Dump()));
 
     Unload();
@@ -243,7 +248,7 @@ TEST_F(SaveStore, EveryValueSurvivesARestart) {
     SetFloat("k", -1.1f);
     SetString("\xFE", "one");
     SetString("\xFF", "another");
-    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Saved());
 
     Unload();
     EXPECT_THAT(GetIntList("k"), ElementsAre(INT32_MIN, INT32_MAX));
@@ -393,7 +398,7 @@ TEST_F(SaveStore, NeverWritesWhatItsOwnLoadWouldRefuse) {
         SCOPED_TRACE(what);
         Unload();
         fill();
-        EXPECT_FALSE(Save());
+        EXPECT_FALSE(Saved());
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("vemor.data: " + reason +
                                                             ", and the file stays as it was")));
         EXPECT_TRUE(folder.Read(file) == saved);
@@ -402,7 +407,7 @@ TEST_F(SaveStore, NeverWritesWhatItsOwnLoadWouldRefuse) {
     Unload();
     GetIntList("list").push_back(0);
     folder.Write(file, "damaged");
-    EXPECT_FALSE(Save());
+    EXPECT_FALSE(Saved());
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre(HasSubstr(tooMany + ", and the file stays as it was")));
     EXPECT_EQ(folder.Read(file), "damaged");
@@ -518,7 +523,7 @@ TEST_F(SaveStore, TwoProcessesSavingAtOnceBothSaveWholeFiles) {
             for (int count = 1; count <= Saves; ++count) {
                 SetString("saved by", name);
                 SetInt("count", count);
-                ASSERT_TRUE(Save());
+                ASSERT_TRUE(Saved());
             }
             EXPECT_THAT(log.TakeErrors(), IsEmpty());
         };
@@ -540,7 +545,7 @@ TEST_F(SaveStore, MakesAMissingFolderForThePlayerAloneAndReportsOneThatCannotBeM
 
     fs::remove(folder.Path() / "obstacle");
     const mode_t umaskBefore = umask(022);
-    const bool saved = Save();
+    const bool saved = Saved();
     umask(umaskBefore);
     EXPECT_TRUE(saved);
     EXPECT_EQ(LevelAfterRestart(), 2);
@@ -562,7 +567,7 @@ TEST_F(SaveStore, WithoutAFolderNothingIsReadAndEachSaveSaysWhy) {
 [[noreturn]] void SaveUntilKilled(int pipe) {
     for (int level = GetInt("level", 0) + 1;; ++level) {
         SetInt("level", level);
-        if (write(pipe, &level, sizeof level) != sizeof level || !Save()) {
+        if (write(pipe, &level, sizeof level) != sizeof level || !Saved()) {
             _exit(1);
         }
     }
@@ -605,13 +610,13 @@ TEST_F(SaveStore, AProcessKilledWhileSavingLeavesTheOldOrTheNewProgress) {
 /// The game's rule for a win: progress never goes down.
 void WinLevel(int level) {
     RaiseInt("level", level + 1);
-    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Saved());
 }
 
 TEST_F(SaveStore, TwoCopiesKeepEachOthersChangesInEitherOrder) {
     const auto switchSoundOff = [] {
         SetBool("SoundOn", false);
-        ASSERT_TRUE(Save());
+        ASSERT_TRUE(Saved());
     };
     const auto winTheFirstLevel = [] { WinLevel(0); };
     for (const bool isSettingFirst : {true, false}) {
@@ -641,7 +646,7 @@ TEST_F(SaveStore, AWinDecidesFromTheFileAsItIsNowWithThisCopysChangesOnTop) {
         SetInt("level", 5);
         SetBool("SoundOn", true);
         GetIntList("played") = {1, 2, 3, 4};
-        ASSERT_TRUE(Save());
+        ASSERT_TRUE(Saved());
     });
 
     EXPECT_EQ(GetInt("level", 0), 5);
@@ -658,7 +663,7 @@ TEST_F(SaveStore, CopiesSavingAtOnceLoseNoneOfEachOthersKeys) {
         return [key] {
             for (int count = 1; count <= Saves; ++count) {
                 SetInt(key, count);
-                ASSERT_TRUE(Save());
+                ASSERT_TRUE(Saved());
             }
         };
     };
@@ -689,7 +694,7 @@ TEST_F(SaveStore, ProgressOutlivesADamagedFileMovedAsideByASaveThatFails) {
         ExpectFailedSave("No space left on device");
     }
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("vemor.data.damaged-1")));
-    EXPECT_TRUE(Save());
+    EXPECT_TRUE(Saved());
     EXPECT_EQ(LevelAfterRestart(), 2);
 }
 
@@ -715,21 +720,34 @@ TEST_F(SaveStore, ReadsOpenTheFileOnlyOnceItHasChanged) {
     EXPECT_EQ(Testing::FaultyDisk::Opens(), 1);
 }
 
-TEST_F(SaveStore, ASaveOrAResetWaitsForAnotherCopyAFewSecondsAndThenLosesNothing) {
-    const HangGuard guard(20); // seconds
+/// Until the saves beside the test have written what was asked for, by themselves.
+void AwaitWritten() {
+    while (IsSavePending()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+TEST_F(SaveStore, ASaveHeldOffByAnotherCopyWaitsBesideTheGameAndLosesNothing) {
+    const HangGuard guard(30); // seconds
     ASSERT_TRUE(SaveLevel(1));
     int holder = HoldTheLock();
     // The lock is named, not the file.
     const std::string held = fmt::format(
         "another copy of the game has held the lock on {} for over 3 s", folder.Path().string());
     const std::string heldOff =
-        fmt::format("The save file {} waits, as {}. The game keeps its progress, and saves it at "
-                    "the next save or before it ends.",
+        fmt::format("The save file {} waits, as {}. The game keeps its progress, and saves it once "
+                    "the lock is free, at the latest as it ends.",
                     file.string(), held);
-    EXPECT_FALSE(SaveLevel(2));
+    SetInt("level", 2);
+    EXPECT_TRUE(Save()); // at once, whoever holds the lock
+    EXPECT_TRUE(IsSavePending());
+    EXPECT_FALSE(AwaitSaving());
+    EXPECT_THAT(log.warnings, ElementsAre(heldOff));
+    EXPECT_FALSE(AwaitSaving()); // and tries again, telling it once
     EXPECT_THAT(log.warnings, ElementsAre(heldOff));
     close(holder);
-    EXPECT_TRUE(Save());
+    AwaitWritten(); // with no further save asked for
+    EXPECT_THAT(log.infos, Contains(fmt::format("The save file {} is written.", file.string())));
     EXPECT_EQ(LevelAfterRestart(), 2);
 
     // At the end, the save waits as long as the copy ahead takes, longer than in play.
@@ -742,18 +760,86 @@ TEST_F(SaveStore, ASaveOrAResetWaitsForAnotherCopyAFewSecondsAndThenLosesNothing
     EXPECT_TRUE(FinishSaving());
     slowCopy.join();
     holder = HoldTheLock();
-    EXPECT_TRUE(FinishSaving()); // with nothing held off, at once
-    close(holder);
+    EXPECT_TRUE(FinishSaving()); // with nothing pending, at once
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
     EXPECT_EQ(LevelAfterRestart(), 3);
 
-    holder = HoldTheLock();
+    // Only a last save that gives up says that the progress is lost.
+    SetInt("level", 4);
+    ASSERT_TRUE(Save());
+    EXPECT_FALSE(FinishSaving(std::chrono::seconds(1)));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(AllOf(StartsWith("Cannot write the save file "),
+                                  EndsWith(fmt::format("another copy of the game has held the "
+                                                       "lock on {} for over 1 s, and the progress "
+                                                       "since the last save is lost",
+                                                       folder.Path().string())))));
+
     Reset();
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre(AllOf(StartsWith("Cannot delete the save file "),
                                   EndsWith(held + ", and the file stays as it was"))));
     close(holder);
     EXPECT_EQ(LevelAfterRestart(), 3);
+}
+
+TEST_F(SaveStore, ASaveThatTheDiskFailedIsTriedAgainAndAtTheEnd) {
+    const HangGuard guard(30); // seconds
+    ASSERT_TRUE(SaveLevel(1));
+    {
+        const Testing::FaultyDisk disk{Testing::DiskFault::FullDisk};
+        ExpectFailedSave("No space left on device");
+        EXPECT_TRUE(IsSavePending());
+    }
+    AwaitWritten(); // room is made again, and the save is tried again by itself
+    EXPECT_EQ(LevelAfterRestart(), 2);
+
+    {
+        const Testing::FaultyDisk disk{Testing::DiskFault::FullDisk};
+        ExpectFailedSave("No space left on device");
+    }
+    EXPECT_TRUE(FinishSaving()); // at once, before the next try was due
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    EXPECT_EQ(LevelAfterRestart(), 2);
+
+    {
+        const Testing::FaultyDisk disk{Testing::DiskFault::FullDisk};
+        EXPECT_FALSE(SaveLevel(3));
+        log.TakeErrors();
+        EXPECT_FALSE(FinishSaving());
+    }
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(EndsWith("vemor.data: No space left on device, and the progress since "
+                                     "the last save is lost")));
+    EXPECT_EQ(LevelAfterRestart(), 2);
+}
+
+TEST_F(SaveStore, WhatChangesWhileASaveIsMadeGoesWithTheNext) {
+    ASSERT_TRUE(SaveLevel(1));
+    {
+        const Testing::FaultyDisk disk{Testing::DiskFault::SlowSync};
+        SetInt("level", 2);
+        RaiseInt("best", 5);
+        ASSERT_TRUE(Save());
+        AwaitADraft(); // the save has read the file and is writing it
+        SetInt("level", 3);
+        RaiseInt("best", 7);
+        SetBool("SoundOn", false);
+        ASSERT_TRUE(AwaitSaving());
+    }
+    // The save wrote what was asked for, and the store keeps what came after.
+    EXPECT_EQ(SaveFormat::Decode(folder.Read(file)).intTable.GetVal("level"), 2);
+    EXPECT_EQ(GetInt("level", 0), 3);
+    EXPECT_FALSE(GetBool("SoundOn", true));
+    // The later raise is still one, decided again from the file.
+    InAnotherCopy([] {
+        RaiseInt("best", 9);
+        ASSERT_TRUE(Saved());
+    });
+    ASSERT_TRUE(Saved());
+    EXPECT_EQ(LevelAfterRestart(), 3);
+    EXPECT_EQ(GetInt("best", 0), 9);
+    EXPECT_FALSE(GetBool("SoundOn", true));
 }
 
 TEST_F(SaveStore, CopiesThatShareAProcessNumberNameTheirDraftsApart) {
@@ -886,18 +972,18 @@ TEST_F(SaveStore, ARaiseIsDecidedAgainFromTheFileAtEachSave) {
     {
         const Testing::FaultyDisk disk{Testing::DiskFault::FailedRename}; // the raise is kept
         RaiseInt("level", 4);
-        EXPECT_FALSE(Save());
+        EXPECT_FALSE(Saved());
         log.TakeErrors();
     }
     InAnotherCopy([] { ASSERT_TRUE(SaveLevel(6)); });
     EXPECT_EQ(GetInt("level", 0), 6);
-    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Saved());
     EXPECT_EQ(LevelAfterRestart(), 6);
 
     RaiseInt("level", 8);
     SetInt("level", 8); // a change of this copy's, as any set, and no longer a raise
     InAnotherCopy([] { ASSERT_TRUE(SaveLevel(9)); });
-    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Saved());
     EXPECT_EQ(LevelAfterRestart(), 8);
 }
 
@@ -914,7 +1000,7 @@ TEST_F(SaveStore, ACopyOfAnotherUserTakesTheSameLock) {
     const pid_t slow = StartCopy([] {
         const Testing::FaultyDisk disk{Testing::DiskFault::SlowSync};
         SetString("saved by", "the slow copy");
-        ASSERT_TRUE(Save());
+        ASSERT_TRUE(Saved());
     });
     AwaitADraft();
     InAnotherCopy([&] {
@@ -923,7 +1009,7 @@ TEST_F(SaveStore, ACopyOfAnotherUserTakesTheSameLock) {
             ASSERT_FALSE(HasFatalFailure());
         }
         SetInt("won", 1);
-        ASSERT_TRUE(Save());
+        ASSERT_TRUE(Saved());
     });
     AwaitCopy(slow);
 
@@ -1007,7 +1093,7 @@ TEST_F(SaveStore, AListHandedOutBeforeAnotherCopysResetStaysTheStores) {
     EXPECT_EQ(GetInt("level", 0), 0); // the reset is seen
     EXPECT_THAT(played, IsEmpty());
     played.push_back(2);
-    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Saved());
     Unload();
     EXPECT_THAT(GetIntList("played"), ElementsAre(2));
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "lib/save/data.h"
+
+#include <chrono>
+#include <filesystem>
+
+namespace VemorLib::DataManagement {
+
+/// A save as it was asked for: the store as it stood then, with what the merge needs to keep this
+/// copy's changes over the file as it is found when the save is made. Each is a copy of the
+/// store's own, so that the store goes on changing meanwhile.
+struct SaveJob {
+    std::filesystem::path file;
+    /// This copy's keys and values.
+    Data data;
+    /// The file as this copy last read or wrote it.
+    Data base;
+    /// What reads stored only because a key was missing.
+    Data defaults;
+    /// The least values that raises asked for.
+    Data floors;
+};
+
+/// What one try at a save is given.
+struct SaveTerms {
+    /// How long it may wait for another process's lock.
+    std::chrono::milliseconds patience;
+    /// The first try of the job since it was asked for.
+    bool isFirst = true;
+    /// No try follows if this one fails.
+    bool isLast = false;
+};
+
+/// How one try at a save went.
+enum class SaveTry {
+    Written,
+    /// Another process held the lock for all the time that the try was given.
+    HeldOff,
+    /// The disk or the folder failed it, which may mend.
+    Failed,
+    /// Nothing that this job holds can be written, whatever the disk does.
+    Refused,
+};
+
+} // namespace VemorLib::DataManagement

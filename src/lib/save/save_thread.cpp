@@ -1,0 +1,143 @@
+#include "lib/save/save_thread.h"
+
+#include "engine/core/escaped.h"
+#include "engine/core/log.h"
+#include "lib/names.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace VemorLib::DataManagement {
+
+SaveThread::SaveThread(Try attempt, std::chrono::milliseconds patience)
+    : attempt(std::move(attempt)), patience(patience) {}
+
+SaveThread::~SaveThread() {
+    {
+        const std::lock_guard hold(mutex);
+        isStopping = true;
+        changed.notify_all();
+    }
+    if (thread.joinable()) {
+        thread.join();
+    }
+}
+
+void SaveThread::Ask(SaveJob asked) {
+    const std::lock_guard hold(mutex);
+    job = std::move(asked);
+    isFresh = true;
+    lastTry.reset();
+    if (!thread.joinable()) {
+        isStopping = false;
+        thread = std::thread([this] { Run(); });
+    }
+    changed.notify_all();
+}
+
+bool SaveThread::Await() {
+    std::unique_lock hold(mutex);
+    const int triesBefore = triesEnded;
+    // A try that is held off is followed at once by the next, which need not be waited for.
+    changed.wait(hold,
+                 [&] { return !(job && isFresh) && (!isTrying || triesEnded > triesBefore); });
+    return !job && !isTrying;
+}
+
+bool SaveThread::Finish(std::chrono::milliseconds finalPatience) {
+    std::unique_lock hold(mutex);
+    if (job || isTrying) {
+        finalDeadline = Clock::now() + finalPatience;
+        isFinalTried = false;
+        changed.notify_all();
+        changed.wait(hold, [this] { return !isTrying && !IsDue(); });
+        finalDeadline.reset();
+    }
+    const bool isWritten = !job;
+    isStopping = true;
+    changed.notify_all();
+    hold.unlock();
+    if (thread.joinable()) {
+        thread.join();
+    }
+    return isWritten;
+}
+
+void SaveThread::Drop() {
+    std::unique_lock hold(mutex);
+    job.reset();
+    lastTry.reset();
+    ++drops;
+    changed.wait(hold, [this] { return !isTrying; });
+}
+
+bool SaveThread::IsPending() {
+    const std::lock_guard hold(mutex);
+    return job || isTrying;
+}
+
+bool SaveThread::IsDue() const {
+    if (!job) {
+        return false;
+    }
+    if (isFresh) {
+        return true;
+    }
+    if (finalDeadline) {
+        return !isFinalTried || (lastTry == SaveTry::HeldOff && Clock::now() < *finalDeadline);
+    }
+    return lastTry == SaveTry::HeldOff || (lastTry == SaveTry::Failed && Clock::now() >= retryAt);
+}
+
+void SaveThread::Run() {
+    std::unique_lock hold(mutex);
+    while (!isStopping) {
+        if (IsDue()) {
+            TryOnce(hold);
+        } else if (job && lastTry == SaveTry::Failed && !finalDeadline) {
+            changed.wait_until(hold, retryAt);
+        } else {
+            changed.wait(hold);
+        }
+    }
+}
+
+void SaveThread::TryOnce(std::unique_lock<std::mutex>& hold) {
+    SaveJob current = std::move(*job);
+    job.reset();
+    const bool isFirst = std::exchange(isFresh, false);
+    const int dropsBefore = drops;
+    isTrying = true;
+    const bool isLast = finalDeadline.has_value();
+    const auto given = isLast ? std::max(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             *finalDeadline - Clock::now()),
+                                         std::chrono::milliseconds(0))
+                              : patience;
+    hold.unlock();
+    SaveTry result = SaveTry::Failed;
+    {
+        const std::lock_guard turn(fileTurn);
+        try {
+            result = attempt(current, {.patience = given, .isFirst = isFirst, .isLast = isLast});
+        } catch (const std::exception& failure) { // the thread must not end for it
+            Log::Error(fmt::format("Cannot write the save file {}: {}",
+                                   Escaped(current.file.string()), failure.what()));
+        }
+    }
+    hold.lock();
+    isTrying = false;
+    ++triesEnded;
+    // A save asked for meanwhile holds all of this one.
+    if (result != SaveTry::Written && !job && drops == dropsBefore) {
+        job = std::move(current);
+        lastTry = result;
+        retryAt = Clock::now() + RetryDelay;
+        isFinalTried = isLast;
+    }
+    changed.notify_all();
+}
+
+} // namespace VemorLib::DataManagement
