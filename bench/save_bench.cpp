@@ -1,7 +1,9 @@
+#include "bench/game_run.h"
 #include "bench/table.h"
 #include "engine/device/data_folder.h"
 #include "lib/save/data_manager.h"
 #include "lib/save/durable_file.h"
+#include "lib/save/faulty_disk.h"
 #include "lib/save/save_format.h"
 #include "support/temp_folder.h"
 
@@ -9,6 +11,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
 
 namespace Bench {
@@ -76,6 +81,66 @@ void MergeKeys(benchmark::State& state) {
     }
 }
 
+/// A level in play, as a win finds it.
+class LevelInPlay {
+public:
+    LevelInPlay() {
+        game.Load(game.ShippedLevels().front());
+        game.RunSeconds(1.0f);
+    }
+
+    /// In the time that passes, as the player sees it, and not the processor's: a frame that
+    /// waits for the disk is slow however idle.
+    double TimeFrame(const std::function<void()>& alsoInTheFrame = {}) {
+        const auto start = std::chrono::steady_clock::now();
+        if (alsoInTheFrame) {
+            alsoInTheFrame();
+        }
+        game.RunFrame();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    GameRun game;
+};
+
+/// What a save on the slowed disk takes: a sync of the file and one of its folder.
+constexpr auto SaveTime = std::chrono::microseconds(2 * Testing::FaultyDisk::SlowSyncTime);
+
+/// The longest frame of those that run in the time that a save takes, with no save.
+void FrameWithoutSave(benchmark::State& state) {
+    LevelInPlay level;
+    for (auto _ : state) {
+        double longest = 0;
+        for (const auto end = std::chrono::steady_clock::now() + SaveTime;
+             std::chrono::steady_clock::now() < end;) {
+            longest = std::max(longest, level.TimeFrame());
+        }
+        state.SetIterationTime(longest);
+    }
+}
+
+/// The longest frame from the one that asks for a save until the save is on the disk, which
+/// takes a phone's slow storage a few tenths of a second for each sync.
+void FrameWhileSaving(benchmark::State& state) {
+    LevelInPlay level;
+    const Testing::FaultyDisk slowDisk{Testing::DiskFault::SlowSync};
+    int win = 0;
+    for (auto _ : state) {
+        DataManager::SetInt("last_unlocked_level", ++win);
+        double longest = level.TimeFrame([] { DataManager::Save(); });
+        int frames = 1;
+        while (DataManager::IsSavePending()) {
+            longest = std::max(longest, level.TimeFrame());
+            ++frames;
+        }
+        Require(frames > 100, "the save lasts for many frames");
+        state.SetIterationTime(longest);
+        state.counters["frames"] = frames;
+    }
+    Require(DataManager::AwaitSaving(), "every save is written");
+}
+
 BENCHMARK(LoadKeys)
     ->Name("save/load")
     ->Arg(FewKeys)
@@ -88,10 +153,22 @@ BENCHMARK(MergeKeys)
     ->Arg(ManyKeys)
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK(FrameWithoutSave)
+    ->Name("save/frame/none")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWhileSaving)
+    ->Name("save/frame/saving")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // Sixteen times the keys; a cost that grows with their number alone is 16 times.
 const Ratio loadMany("save/load/160000", "save/load/10000", 20.0);
 const Ratio mergeMany("save/merge/160000", "save/merge/10000");
 const Figure loadMost("save/load/1000000", Figure::Milliseconds);
+const Ratio frameWhileSaving("save/frame/saving", "save/frame/none", 2.0);
 
 } // namespace
 } // namespace Bench
