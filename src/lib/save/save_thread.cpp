@@ -31,11 +31,15 @@ void SaveThread::Ask(SaveJob asked) {
     job = std::move(asked);
     isFresh = true;
     lastTry.reset();
+    Start();
+    changed.notify_all();
+}
+
+void SaveThread::Start() {
     if (!thread.joinable()) {
         isStopping = false;
         thread = std::thread([this] { Run(); });
     }
-    changed.notify_all();
 }
 
 bool SaveThread::Await() {
@@ -52,6 +56,7 @@ bool SaveThread::Finish(std::chrono::milliseconds finalPatience) {
     if (job || isTrying) {
         finalDeadline = Clock::now() + finalPatience;
         isFinalTried = false;
+        Start(); // a save that an earlier end left pending has no thread
         changed.notify_all();
         changed.wait(hold, [this] { return !isTrying && !IsDue(); });
         finalDeadline.reset();

@@ -56,6 +56,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    /// With `mutex` held.
     void Start();
     void Run();
     /// With `hold` released while the try runs.

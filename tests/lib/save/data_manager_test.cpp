@@ -811,7 +811,9 @@ TEST_F(SaveStore, ASaveThatTheDiskFailedIsTriedAgainAndAtTheEnd) {
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre(EndsWith("vemor.data: No space left on device, and the progress since "
                                      "the last save is lost")));
-    EXPECT_EQ(LevelAfterRestart(), 2);
+    EXPECT_TRUE(IsSavePending());
+    EXPECT_TRUE(FinishSaving()); // and a later end tries it again
+    EXPECT_EQ(LevelAfterRestart(), 3);
 }
 
 TEST_F(SaveStore, WhatChangesWhileASaveIsMadeGoesWithTheNext) {
