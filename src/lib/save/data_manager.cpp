@@ -384,7 +384,7 @@ bool MergeAndWrite(SaveJob& job, milliseconds patience, Outcome& outcome) {
 /// thread lets the file's turn go. The log tells of each save's failure, but of a failure that
 /// its tries meet again only once, and always of the last.
 SaveTry Beside::Try(SaveJob& job, const SaveTerms& terms) {
-    const auto [patience, isFirst, isLast] = terms;
+    const auto [patience, waitInAll, isFirst, isLast] = terms;
     Outcome outcome;
     const auto tell = [&](Log::Level level, std::string line) {
         if (isFirst || isLast || line != lastTold) {
@@ -413,9 +413,9 @@ SaveTry Beside::Try(SaveJob& job, const SaveTerms& terms) {
             tell(Log::Level::Warning,
                  fmt::format("The save file {} waits, as {}. The game keeps its progress, and "
                              "saves it once the lock is free, at the latest as it ends.",
-                             Escaped(job.file.string()), HeldElsewhereFor(lockFailure, patience)));
+                             Escaped(job.file.string()), HeldElsewhereFor(lockFailure, waitInAll)));
         } else {
-            tell(Log::Level::Error, failure(ReasonOf(lockFailure, patience, ProgressLost)));
+            tell(Log::Level::Error, failure(ReasonOf(lockFailure, waitInAll, ProgressLost)));
         }
         result =
             lockFailure.code() == FolderLock::HeldElsewhere ? SaveTry::HeldOff : SaveTry::Failed;

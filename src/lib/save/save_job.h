@@ -26,6 +26,9 @@ struct SaveJob {
 struct SaveTerms {
     /// How long it may wait for another process's lock.
     std::chrono::milliseconds patience;
+    /// How long the save will have waited for the lock in all once this try gives up, for the log:
+    /// longer than `patience` for the last try, when a try before it took some of the time.
+    std::chrono::milliseconds waitInAll;
     /// The first try of the job since it was asked for.
     bool isFirst = true;
     /// No try follows if this one fails.

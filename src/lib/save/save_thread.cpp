@@ -51,10 +51,11 @@ bool SaveThread::Await() {
     return !job && !isTrying;
 }
 
-bool SaveThread::Finish(std::chrono::milliseconds finalPatience) {
+bool SaveThread::Finish(std::chrono::milliseconds patienceAtTheEnd) {
     std::unique_lock hold(mutex);
     if (job || isTrying) {
-        finalDeadline = Clock::now() + finalPatience;
+        finalDeadline = Clock::now() + patienceAtTheEnd;
+        finalPatience = patienceAtTheEnd;
         isFinalTried = false;
         Start(); // a save that an earlier end left pending has no thread
         changed.notify_all();
@@ -126,7 +127,10 @@ void SaveThread::TryOnce(std::unique_lock<std::mutex>& hold) {
     {
         const std::lock_guard turn(fileTurn);
         try {
-            result = attempt(current, {.patience = given, .isFirst = isFirst, .isLast = isLast});
+            result = attempt(current, {.patience = given,
+                                       .waitInAll = isLast ? finalPatience : given,
+                                       .isFirst = isFirst,
+                                       .isLast = isLast});
         } catch (const std::exception& failure) { // the thread must not end for it
             Log::Error(fmt::format("Cannot write the save file {}: {}",
                                    Escaped(current.file.string()), failure.what()));

@@ -81,6 +81,7 @@ private:
     Clock::time_point retryAt;
     /// Once Finish has asked: when the last try must end.
     std::optional<Clock::time_point> finalDeadline;
+    std::chrono::milliseconds finalPatience{};
     bool isFinalTried = false;
     bool isStopping = false;
     std::thread thread;

@@ -765,8 +765,10 @@ TEST_F(SaveStore, ASaveHeldOffByAnotherCopyWaitsBesideTheGameAndLosesNothing) {
     EXPECT_EQ(LevelAfterRestart(), 3);
 
     // Only a last save that gives up says that the progress is lost.
+    // Here the end comes while a try of the game's own waits, which the log counts in.
     SetInt("level", 4);
     ASSERT_TRUE(Save());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(FinishSaving(std::chrono::seconds(1)));
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre(AllOf(StartsWith("Cannot write the save file "),
