@@ -153,7 +153,8 @@ TEST_F(FieldDemandsTest, EachBrokenDemandIsRefusedAtTheFieldsPlaceWithItsReason)
          "Marker on it or below it, which play takes from it"},
         {With("Holder", target + R"("spawns": ["marked_when_on.json"])"),
          "scene.json: objects[0].components[0].spawns[0]: the template \"marked_when_on.json\" "
-         "holds no Marker on it or below it, which play takes from it"},
+         "holds no Marker on it or below it that is switched on, which play takes from it: the one "
+         "on \"Object\", which has \"active\": false"},
         {With("Holder", target + R"("parts": [{"marker": "/M"}, {}])") + ", " +
              With("Marker", "", R"("name": "M")"),
          "scene.json: objects[0].components[0].parts[1].marker: must not be null, as play "

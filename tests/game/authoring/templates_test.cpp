@@ -130,8 +130,8 @@ TEST_F(TemplatesTest, AValueThatCannotBePlayedIsRefusedWithItsPlace) {
 
     for (const auto& [object, problem] : cases) {
         SCOPED_TRACE(object);
-        tempAssets.Write("scenes/wrong.json",
-                         R"({"objects": [{"name": "Right"}, {)" + object + "}]}");
+        tempAssets.Write("scenes/wrong.json", R"({"objects": [{"name": "Right"}, {)" + object +
+                                                  R"(}, {"template": "templates/tower_1.json"}]})");
         EXPECT_FALSE(SceneLoader::Current().LoadNow("scenes/wrong.json"));
         EXPECT_THAT(log.TakeErrors(),
                     testing::ElementsAre(testing::AllOf(
@@ -185,8 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
              "scenes/levels/01.json: objects[0].components[0].prefabReferences: must not be null"},
         Slip{"CrowdSwitchedOff", "templates/level.json", R"({"name": "Crowd",)",
              R"({"name": "Crowd", "active": false,)",
-             "templates/level.json: components[0]: the scene holds no AnimationMeshGenerator on an "
-             "active object, which this LevelController looks for in it"},
+             "templates/level.json: components[0]: the scene holds no AnimationMeshGenerator that "
+             "is switched on, which this LevelController looks for in it: the one on \"Crowd\", "
+             "which has \"active\": false, in the scene at scenes/levels/01.json: objects[0]"},
         Slip{"CrowdAnimatesItself", "templates/level.json",
              R"({"type": "AnimationMeshGenerator", "animations": [
          {"animationStateName": "Idle", "nSample": 30, "animator": "Idle",)",
@@ -254,8 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
         Slip{"SettingsPopupThatPreloads", "templates/ui/settings_popup.json",
              R"({"type": "AnimatorSerialized", "animator": "."},)",
              R"({"type": "AnimatorSerialized", "animator": "."}, {"type": "Preload"},)",
-             "templates/ui/hud.json: children[2].components[3]: popupPrefab gives the template "
-             "\"templates/ui/settings_popup.json\", which holds a Preload"},
+             "templates/ui/settings_popup.json: components[3]: this Preload loads another scene as "
+             "it starts: only the objects of a scene's own file may hold one, never a template"},
         Slip{"RestartWithoutButton", "templates/ui/hud.json",
              R"({"type": "ButtonSerialized", "buttons": ["."]},)",
              R"({"type": "ButtonSerialized", "buttons": [null]},)",
@@ -296,9 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
         Slip{"CrowdSwitchedOffInTheScene", "scenes/levels/01.json",
              R"("children": [{"name": "Camera",)",
              R"("children": [{"name": "Crowd", "active": false}, {"name": "Camera",)",
-             "templates/level.json: components[0]: the scene holds no AnimationMeshGenerator on an "
-             "active object, which this LevelController looks for in it, in the scene at "
-             "scenes/levels/01.json: objects[0]"},
+             "templates/level.json: components[0]: the scene holds no AnimationMeshGenerator that "
+             "is switched on, which this LevelController looks for in it: the one on \"Crowd\", "
+             "which has \"active\": false, in the scene at scenes/levels/01.json: objects[0]"},
         Slip{"CrowdStateMisspelt", "templates/level.json", R"("animationStateName": "Idle")",
              R"("animationStateName": "Idel")",
              "templates/level.json: children[3].components[0]: animations[0].animationStateName: "
@@ -328,8 +329,9 @@ INSTANTIATE_TEST_SUITE_P(
         Slip{"CameraSwitchedOff", "scenes/levels/01.json",
              R"({"name": "Camera", "components": [{"type": "Camera",)",
              R"({"name": "Camera", "active": false, "components": [{"type": "Camera",)",
-             "templates/level.json: components[0]: the scene holds no Camera on an active object, "
-             "which this LevelController looks for in it, in the scene at scenes/levels/01.json"}),
+             "templates/level.json: components[0]: the scene holds no Camera that is switched on, "
+             "which this LevelController looks for in it: the one on \"Camera\", which has "
+             "\"active\": false, in the scene at scenes/levels/01.json: objects[0]"}),
     [](const testing::TestParamInfo<Slip>& info) { return std::string(info.param.name); });
 
 TEST_F(TemplatesTest, ABurstStartsAfreshWhenItIsTakenFromThePool) {
