@@ -23,6 +23,15 @@ void CollisionListenerSerialized::AddComponent(Entity entity, World&) {
     entity.AddComponent<CollisionListenerComp>().listenerMono = listener;
 }
 
+void TriggerSerialized::Describe(Fields& fields) {
+    SerializedComponent::Describe(fields);
+    fields.BesideOrBelow<Collider>(
+        [](const Component& collider) {
+            return static_cast<const Collider&>(collider).IsTrigger();
+        },
+        " that is a trigger");
+}
+
 void TriggerSerialized::AddComponent(Entity entity, World&) {
     const auto listener = GameObjectEntity::AddForEntity<TriggerMono>(entity, Owner());
     entity.AddComponent<TriggerComp>().triggerMono = listener;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/checked_index.h"
+#include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene.h"
 #include "game/scene/level_list_scriptable.h"
@@ -63,6 +64,26 @@ LevelListScriptable LoadLevelList() {
     return AssetStore::Current().LoadRecord<LevelListScriptable>(ResourcesPath::DefLevelList);
 }
 
+void CheckResources() {
+    LoadLevelList();
+    SceneLoaderMono::FindLoadingPopup();
+    AssetStore& assets = AssetStore::Current();
+    std::vector<std::filesystem::path> others;
+    std::error_code none; // a folder without resources has none to check
+    for (const auto& entry :
+         std::filesystem::directory_iterator(assets.Root() / "resources", none)) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() == ".json" && name != ResourcesPath::DefLevelList &&
+            name != ResourcesPath::LoadingPopup) {
+            others.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(others); // so that the first slip is the same on every machine
+    for (const std::filesystem::path& other : others) {
+        assets.FindResource(other.stem().string());
+    }
+}
+
 int LastUnlockedLevel() {
     return DataManager::GetInt(LastUnlockedLevelKey, 0);
 }
@@ -96,9 +117,18 @@ void LoadLevelScene(int levelNo) {
     LoadScene(At(list.levels, ListIndexOf(currentLevel, Count(list.levels))).ScenePath());
 }
 
+bool IsLoading() {
+    return static_cast<bool>(Scene::Current().FindFirst<SceneLoaderMono>());
+}
+
 void AdoptLevelScene(std::string_view scenePath) {
     if (currentLevel >= 0) {
         return;
+    }
+    try { // as the boot scene does; the level plays on, as it needs none of them until it ends
+        CheckResources();
+    } catch (const std::exception& failure) {
+        Log::Error(failure.what());
     }
     const LevelListScriptable list = LoadLevelList();
     const auto found = std::ranges::find_if(list.levels, [&](const SceneReference& level) {
@@ -110,6 +140,9 @@ void AdoptLevelScene(std::string_view scenePath) {
 }
 
 void LoadScene(std::string sceneName) {
+    if (IsLoading()) {
+        return; // the scene that is coming replaces the one that asks
+    }
     const Ref<Object> loader = Scene::Current().CreateObject("SceneLoader");
     loader->AddComponent<SceneLoaderMono>()->sceneName = std::move(sceneName);
 }

@@ -24,13 +24,16 @@ std::size_t PartsOf(const Transform& top) {
 void PrefabReferences::Describe(Fields& fields) {
     // Each outcome converts its popup, and every drag places a bridge and its burst, each of them
     // an entity.
+    // The outcome's popup goes on to the next level, or plays this one again.
     fields("levelCompletePopupPrefab", levelCompletePopupPrefab)
         .NotNull()
         .HoldingBelow<GameObjectEntity>()
+        .HoldingBelow("ContinueButtonSerialized")
         .Lasting();
     fields("levelFailedPopupPrefab", levelFailedPopupPrefab)
         .NotNull()
         .HoldingBelow<GameObjectEntity>()
+        .HoldingBelow("RestartButtonSerialized")
         .Lasting();
     fields("humanBaseMaterial", humanBaseMaterial);
     fields("humans", humans);
@@ -39,7 +42,10 @@ void PrefabReferences::Describe(Fields& fields) {
         .Holding<GameObjectEntity>()
         .Holding("BridgeSerialized")
         .Lasting();
-    fields("bridgeHitEffectPrefab", bridgeHitEffectPrefab).NotNull().Holding<GameObjectEntity>();
+    fields("bridgeHitEffectPrefab", bridgeHitEffectPrefab)
+        .NotNull()
+        .Holding<GameObjectEntity>()
+        .SwitchedOnByPlay(); // as each pooled view is taken
 }
 
 void PrefabReferences::OnValidate() {

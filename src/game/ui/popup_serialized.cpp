@@ -3,6 +3,7 @@
 #include "bridge/authoring/animator_serialized.h"
 #include "bridge/binding/game_object_entity.h"
 #include "engine/ui/image.h"
+#include "game/ui/button_serialized.h"
 
 namespace VemorGame::UI {
 
@@ -10,6 +11,9 @@ void PopupSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
     fields("backgroundImage", backgroundImage);
     fields("color", color);
+    // A click on its own buttons closes it by its animator.
+    fields.Beside<ButtonSerialized>();
+    fields.Beside<AnimatorSerialized>();
 }
 
 void PopupSerialized::AddComponent(Entity entity, World&) {
@@ -25,6 +29,7 @@ void PopupButtonSerialized::Describe(Fields& fields) {
         .Holding<PopupSerialized>()
         .Holding<AnimatorSerialized>()
         .Lasting();
+    fields.Beside<ButtonSerialized>(); // by whose click it opens
 }
 
 std::optional<std::size_t> PopupButtonSerialized::TimesPlaced(Template) const {

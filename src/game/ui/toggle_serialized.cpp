@@ -3,6 +3,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/button_serialized.h"
 
 namespace VemorGame::UI {
 
@@ -17,6 +18,7 @@ void ToggleSerialized::Describe(Fields& fields) {
     fields("knobImage", knobImage).NotNull();
     fields("knobActiveSprite", knobActiveSprite);
     fields("knobInactiveSprite", knobInactiveSprite);
+    fields.Beside<ButtonSerialized>(); // by whose click it flips
 }
 
 void ToggleSerialized::AddComponent(Entity entity, World&) {
