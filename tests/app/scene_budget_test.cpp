@@ -129,6 +129,9 @@ protected:
                                                 folder.Path() / "game/assets" / entry.filename());
             }
         }
+        // The level list, which is checked as the game starts, names the shipped levels.
+        std::filesystem::create_directory_symlink(shipped / "scenes/levels",
+                                                  folder.Path() / "game/assets/scenes/levels");
         std::filesystem::copy_file(CAUSEWAY_PROGRAM, folder.Path() / "game/causeway");
     }
 

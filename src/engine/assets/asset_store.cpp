@@ -30,6 +30,10 @@ const std::filesystem::path& AssetStore::Root() const {
     return cache->Files().Root();
 }
 
+bool AssetStore::Has(std::string_view path) const {
+    return cache->Files().Has(path);
+}
+
 std::shared_ptr<const void> AssetStore::Load(const std::type_info& type, std::string_view path) {
     return cache->Load(type, path);
 }

@@ -20,6 +20,8 @@ public:
     ~AssetStore();
 
     const std::filesystem::path& Root() const;
+    /// Whether the folder holds the file, for a path that may not leave it.
+    bool Has(std::string_view path) const;
 
     /// A Mesh, Skin, Material, Sprite, AnimationClip or AnimatorStates, loaded once and then
     /// shared. "models/x.gltf#Name" is one part of a model.

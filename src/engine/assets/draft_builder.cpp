@@ -279,19 +279,24 @@ void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed,
     }
     for (const Holding& wanted : fields.FoundInScene()) {
         const std::string why = fmt::format(", which this {} looks for in it", type);
-        if (const std::string lack = LackInScene(wanted, why); !lack.empty()) {
+        const Component* live = nullptr;
+        if (const std::string lack = LackInScene(wanted, why, live); !lack.empty()) {
             blamed.Fail(lack + InScene(component, blamed));
         }
+        named.push_back(
+            {&component, &blamed, &live->Owner(), "", {.notNull = true}, wanted.Name()});
     }
 }
 
-std::string DraftBuilder::LackInScene(const Holding& wanted, std::string_view why) const {
+std::string DraftBuilder::LackInScene(const Holding& wanted, std::string_view why,
+                                      const Component*& live) const {
     const Component* switchedOff = nullptr;
     std::string off;
     const std::function<bool(const Object&)> search = [&](const Object& object) {
         for (const auto& each : object.Components()) {
             if (wanted.Matches(*each)) {
                 if (std::string eachOff = SwitchedOff(*each); eachOff.empty()) {
+                    live = each.get();
                     return true;
                 } else if (!switchedOff) {
                     switchedOff = each.get();
@@ -443,10 +448,15 @@ void DraftBuilder::RefuseFollowedInto(std::span<const Destruction> destructions,
                     destroyed.object == each.target
                         ? std::string()
                         : fmt::format(", below \"{}\",", Escaped(destroyed.object->Name()));
-                throw AssetError(fmt::format(
-                    "{}.{}: play destroys the object \"{}\"{} {}, but follows this field after",
-                    each.blamed->Place(), each.place, Escaped(each.target->Name()), below,
-                    destroyed.cause));
+                const std::string after =
+                    each.found.empty()
+                        ? std::string("follows this field after")
+                        : fmt::format("this {} takes the {} there after",
+                                      TypeName(each.holder->Type().info), each.found);
+                throw AssetError(fmt::format("{}{}{}: play destroys the object \"{}\"{} {}, but {}",
+                                             each.blamed->Place(), each.place.empty() ? "" : ".",
+                                             each.place, Escaped(each.target->Name()), below,
+                                             destroyed.cause, after));
             }
         }
     }

@@ -48,13 +48,15 @@ private:
     void ApplyChildren(Object& object, const JsonSource& list, const FileScope& scope);
     void CheckLimits(const JsonSource& source) const;
 
-    /// An object that a field names, where the field and its demands.
+    /// An object that a field names, where the field and its demands; or one on which a
+    /// component finds what it looks for in the scene, which `found` names, without a place.
     struct Named {
         const Component* holder;
         const JsonSource* blamed;
         const Object* target;
         std::string place;
         FieldDemands demands;
+        std::string found = {};
     };
 
     void ReadComponent(const ComponentEntry& entry);
@@ -68,9 +70,10 @@ private:
     /// Throws AssetError where a component that loads another scene lies anywhere but among the
     /// objects of a scene's own file, or in a scene that something else remakes.
     void RefuseSceneLoaders() const;
-    /// Empty when the scene holds a `wanted` that is switched on, wherever it lies; else the
-    /// refusal, which says `why` play looks for one.
-    std::string LackInScene(const Holding& wanted, std::string_view why) const;
+    /// Empty when the scene holds a `wanted` that is switched on, wherever it lies, and then
+    /// `live` is the first; else the refusal, which says `why` play looks for one.
+    std::string LackInScene(const Holding& wanted, std::string_view why,
+                            const Component*& live) const;
     /// A component and the file's word on it that a refusal blames.
     using Blamed = std::pair<const Component*, const JsonSource*>;
     /// An object that play destroys, with all below it, the component that destroys it, and where

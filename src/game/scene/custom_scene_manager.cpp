@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/checked_index.h"
+#include "engine/core/escaped.h"
 #include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene.h"
@@ -9,6 +10,8 @@
 #include "game/scene/scene_loader_mono.h"
 #include "game/shared/resources_path.h"
 #include "lib/save/data_manager.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -65,9 +68,16 @@ LevelListScriptable LoadLevelList() {
 }
 
 void CheckResources() {
-    LoadLevelList();
-    SceneLoaderMono::FindLoadingPopup();
     AssetStore& assets = AssetStore::Current();
+    const LevelListScriptable list = LoadLevelList();
+    for (std::size_t i = 0; i < list.levels.size(); ++i) {
+        if (const std::string& path = list.levels[i].ScenePath(); !assets.Has(path)) {
+            throw AssetError(fmt::format("resources/{}.json: levels[{}].scenePath: there is no "
+                                         "scene file \"{}\"",
+                                         ResourcesPath::DefLevelList, i, Escaped(path)));
+        }
+    }
+    SceneLoaderMono::FindLoadingPopup();
     std::vector<std::filesystem::path> others;
     std::error_code none; // a folder without resources has none to check
     for (const auto& entry :

@@ -129,8 +129,8 @@ TEST_F(FieldDemandsTest, AFieldThatMeetsEveryDemandLoads) {
                           "spawns": ["marked.json", null, "marked_below.json", "fine.json"],
                           "parts": [{"marker": "/Marked"}], "doomed": "/Marked",
                           "kept": "marked.json")") +
-                            ", " + With("Marker", "", R"("name": "Marked")") + ", " +
-                            With("Seeker")));
+                            ", " + With("Marker", "", R"("name": "Found")") + ", " +
+                            With("Marker", "", R"("name": "Marked")") + ", " + With("Seeker")));
     // What destroys an object may follow what lies there, and what lies there may follow itself.
     EXPECT_TRUE(LoadObjects(With("Holder", R"("target": "/Doomed/Flag", "doomed": "/Doomed")") +
                             R"(, {"name": "Doomed", "components": [{"type": "Marker"},
