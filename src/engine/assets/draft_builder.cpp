@@ -270,8 +270,8 @@ void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed,
                 wanted.Lack(component.Owner(), fmt::format(", which this {} takes from it", type),
                             &component.Owner());
             !lack.empty()) {
-            blamed.Fail(
-                fmt::format("the object \"{}\" {}", Escaped(component.Owner().Name()), lack));
+            blamed.Fail(fmt::format("the object \"{}\" {}{}", Escaped(component.Owner().Name()),
+                                    lack, inScene ? InScene(component, blamed) : ""));
         }
     }
     if (!inScene) {

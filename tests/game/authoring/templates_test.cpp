@@ -326,6 +326,85 @@ INSTANTIATE_TEST_SUITE_P(
                 {"type": "DestroyLaterSerialized", "lifeTime": 1})",
              "scenes/levels/01.json: objects[2].components[0].polePrefabs[0]: the template "
              "\"templates/parts/pole_3.json\" holds a DestroyLaterSerialized"},
+        Slip{"HumanNotAdded", "templates/human_player.json",
+             R"({"type": "HumanSerialized", "side": "Player"})",
+             R"({"type": "HumanSerialized", "side": "Player", "add": false})",
+             "templates/level.json: components[2].humans[0].humanEntityPrefab: the template "
+             "\"templates/human_player.json\" holds no HumanSerialized that is switched on, which "
+             "play takes from it: the one on \"Human\" has \"add\": false"},
+        Slip{"BridgeSwitchedOff", "templates/bridge.json",
+             R"({"type": "BridgeSerialized", "lineRenderer": "."})",
+             R"({"type": "BridgeSerialized", "enabled": false, "lineRenderer": "."})",
+             "templates/level.json: components[2].bridgeEntityPrefab: the template "
+             "\"templates/bridge.json\" holds no BridgeSerialized that is switched on, which play "
+             "takes from it: the one on \"Bridge\" has \"enabled\": false"},
+        Slip{"WinPopupBindingSwitchedOff", "templates/ui/level_complete_popup.json",
+             R"("template": "templates/ui/popup.json",)",
+             R"("template": "templates/ui/popup.json",
+                "components": [{"type": "GameObjectEntity", "enabled": false}],)",
+             "templates/level.json: components[2].levelCompletePopupPrefab: the template "
+             "\"templates/ui/level_complete_popup.json\" holds no GameObjectEntity on it or below "
+             "it that is switched on, which play takes from it: the one on \"LevelCompletePopup\" "
+             "has \"enabled\": false"},
+        Slip{"WinPopupWithoutContinue", "templates/ui/level_complete_popup.json",
+             R"({"type": "ContinueButtonSerialized"})",
+             R"({"type": "ContinueButtonSerialized", "add": false})",
+             "templates/level.json: components[2].levelCompletePopupPrefab: the template "
+             "\"templates/ui/level_complete_popup.json\" holds no ContinueButtonSerialized on it "
+             "or below it that is switched on, which play takes from it: the one on \"Continue\" "
+             "has \"add\": false"},
+        Slip{"SettingsPopupWithoutButtons", "templates/ui/settings_popup.json",
+             R"("buttons": ["Panel/Close", "Shade"])", R"("buttons": [])",
+             "templates/ui/settings_popup.json: components[3].buttons: must hold at least one "
+             "entry, as play needs one"},
+        Slip{"GateTriggerSwitchedOff", "templates/gate.json",
+             R"({"type": "CylinderCollider", "isTrigger": true,)",
+             R"({"type": "CylinderCollider", "enabled": false, "isTrigger": true,)",
+             "templates/gate.json: components[2]: the object \"Gate\" holds no Collider that is a "
+             "trigger on it or below it that is switched on, which this TriggerSerialized takes "
+             "from it: the one on \"Gate\" has \"enabled\": false, in the scene at "
+             "scenes/levels/06.json: objects[4]",
+             "scenes/levels/06.json"},
+        Slip{"ControllerSwitchedOff", "templates/level.json",
+             R"({"type": "LevelController", "prefabReferences": "."})",
+             R"({"type": "LevelController", "enabled": false, "prefabReferences": "."})",
+             "templates/level.json: components[0]: this LevelController on \"Level\" has "
+             "\"enabled\": false, and so never remakes the scene, which play needs it to, in the "
+             "scene at scenes/levels/01.json: objects[0]"},
+        Slip{
+            "EveryTowerSwitchedOff", "templates/parts/tower.json", R"("layer": "HumanGenerator",)",
+            R"("layer": "HumanGenerator", "active": false,)",
+            "templates/level.json: components[0]: the scene holds no HumanGeneratorSerialized that "
+            "is switched on, which this LevelController looks for in it: the one on \"Tower\", "
+            "which has \"active\": false"},
+        // What destroys the tower itself takes its generator with it.
+        Slip{"TowerThatDestroysItself", "templates/parts/tower.json",
+             R"({"type": "NavObstacle", "clearance": 0.3})",
+             R"({"type": "NavObstacle", "clearance": 0.3},
+                {"type": "DestroyLaterSerialized", "lifeTime": 40})",
+             "scenes/levels/01.json: objects[2].components[0]: play destroys the object \"Tower\", "
+             "with all below it, as its DestroyLaterSerialized says, and so this "
+             "HumanGeneratorSerialized too"},
+        Slip{
+            "TowerThatLeavesTheScreen", "templates/parts/tower.json",
+            R"({"type": "NavObstacle", "clearance": 0.3})",
+            R"({"type": "NavObstacle", "clearance": 0.3}, {"type": "DestroyOutOfScreenSerialized"})",
+            "scenes/levels/01.json: objects[2].components[0]: play destroys the object \"Tower\", "
+            "with all below it, as its DestroyOutOfScreenSerialized says"},
+        Slip{"CameraThatDestroysItself", "templates/level.json", R"({"type": "Camera",)",
+             R"({"type": "GameObjectEntity"}, {"type": "DestroyLaterSerialized", "lifeTime": 40},
+                {"type": "Camera",)",
+             "templates/level.json: components[0]: play destroys the object \"Camera\" as its "
+             "DestroyLaterSerialized says, but this LevelController takes the Camera there after"},
+        Slip{"PreloadAmongTheLevelsObjects", "scenes/levels/01.json", R"("objects": [)",
+             R"("objects": [{"components": [{"type": "Preload"}]},)",
+             "scenes/levels/01.json: objects[0].components[0]: this Preload loads another scene as "
+             "it starts, and the LevelController on \"Level\" remakes this one"},
+        Slip{"TowerThatPreloads", "templates/parts/tower.json",
+             R"({"type": "NavObstacle", "clearance": 0.3})",
+             R"({"type": "NavObstacle", "clearance": 0.3}, {"type": "Preload"})",
+             "templates/parts/tower.json: components[4]: this Preload loads another scene as it "
+             "starts: only the objects of a scene's own file may hold one, never a template"},
         Slip{"CameraSwitchedOff", "scenes/levels/01.json",
              R"({"name": "Camera", "components": [{"type": "Camera",)",
              R"({"name": "Camera", "active": false, "components": [{"type": "Camera",)",
