@@ -346,6 +346,12 @@ TEST_F(FieldDemandsTest, ATemplatePlacedAgainAndAgainMakesAtMost200ObjectsAndCom
         {"type": "OneShot", "spawned": "turn_a.json"}, {"type": "OneShot", "spawned": "turn_c.json"}],
         "children": [{}, {}, {}, {}, {}]})");
     tempAssets.Write("turn_c.json", Rooted(R"({"type": "Marker"})", 100));
+    // What a turn places again and again counts once in it, as often as the turn comes round.
+    tempAssets.Write("again_a.json",
+                     Rooted(R"({"type": "Spawner", "spawned": "again_b.json"})", 188));
+    tempAssets.Write("again_b.json", R"({"components": [
+        {"type": "OneShot", "spawned": "again_a.json"}, {"type": "Spawner", "spawned": "turn_c.json"}],
+        "children": [{}, {}, {}, {}, {}]})");
 
     EXPECT_TRUE(LoadObjects(With("Spawner", R"("spawned": "again200.json")")));
     EXPECT_TRUE(LoadObjects(With("OneShot", R"("spawned": "round200a.json")")));
@@ -361,6 +367,11 @@ TEST_F(FieldDemandsTest, ATemplatePlacedAgainAndAgainMakesAtMost200ObjectsAndCom
                             "make at most 200 objects and components, as it places itself by way "
                             "of what it places, at each turn, not 201"));
     EXPECT_FALSE(LoadObjects(With("OneShot", R"("spawned": "turn_a.json")")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("scene.json: objects[0].components[0]: spawned's spawned's spawned may "
+                            "make at most 200 objects and components, as it places itself by way "
+                            "of what it places, at each turn, not 300"));
+    EXPECT_FALSE(LoadObjects(With("OneShot", R"("spawned": "again_a.json")")));
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre("scene.json: objects[0].components[0]: spawned's spawned's spawned may "
                             "make at most 200 objects and components, as it places itself by way "
