@@ -14,7 +14,7 @@ void RigidBodySerialized::AddComponent(Entity entity, World&) {
 
 void CollisionListenerSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("rigidBody", rigidBody).NotNull(); // whose object hears the contacts
+    fields("rigidBody", rigidBody).NotNull().Active(); // whose object hears the contacts
 }
 
 void CollisionListenerSerialized::AddComponent(Entity entity, World&) {

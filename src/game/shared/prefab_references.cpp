@@ -3,6 +3,7 @@
 #include "bridge/binding/game_object_entity.h"
 #include "engine/assets/material.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/canvas.h"
 
 #include <fmt/core.h>
 
@@ -29,11 +30,13 @@ void PrefabReferences::Describe(Fields& fields) {
         .NotNull()
         .HoldingBelow<GameObjectEntity>()
         .HoldingBelow("ContinueButtonSerialized")
+        .Holding<Canvas>() // by which it is drawn and clicked, above the level
         .Lasting();
     fields("levelFailedPopupPrefab", levelFailedPopupPrefab)
         .NotNull()
         .HoldingBelow<GameObjectEntity>()
         .HoldingBelow("RestartButtonSerialized")
+        .Holding<Canvas>()
         .Lasting();
     fields("humanBaseMaterial", humanBaseMaterial);
     fields("humans", humans);

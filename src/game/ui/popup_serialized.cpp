@@ -2,6 +2,7 @@
 
 #include "bridge/authoring/animator_serialized.h"
 #include "bridge/binding/game_object_entity.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/ui/button_serialized.h"
 
@@ -28,6 +29,7 @@ void PopupButtonSerialized::Describe(Fields& fields) {
         .Holding<GameObjectEntity>()
         .Holding<PopupSerialized>()
         .Holding<AnimatorSerialized>()
+        .Holding<Canvas>() // by which it is drawn and clicked, above the level
         .Lasting();
     fields.Beside<ButtonSerialized>(); // by whose click it opens
 }

@@ -12,10 +12,10 @@ void ToggleSerialized::Describe(Fields& fields) {
     // Each flip moves the knob along its container and colours the bar and the knob.
     fields("knob", knob).NotNull();
     fields("knobContainer", knobContainer).NotNull();
-    fields("barImage", barImage).NotNull();
+    fields("barImage", barImage).NotNull().Active();
     fields("barActiveColor", barActiveColor);
     fields("barInactiveColor", barInactiveColor);
-    fields("knobImage", knobImage).NotNull();
+    fields("knobImage", knobImage).NotNull().Active();
     fields("knobActiveSprite", knobActiveSprite);
     fields("knobInactiveSprite", knobInactiveSprite);
     fields.Beside<ButtonSerialized>(); // by whose click it flips

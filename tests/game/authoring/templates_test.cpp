@@ -338,6 +338,16 @@ INSTANTIATE_TEST_SUITE_P(
              "templates/level.json: components[2].bridgeEntityPrefab: the template "
              "\"templates/bridge.json\" holds no BridgeSerialized that is switched on, which play "
              "takes from it: the one on \"Bridge\" has \"enabled\": false"},
+        Slip{"BridgeLineSwitchedOff", "templates/bridge.json", R"({"type": "LineRenderer",)",
+             R"({"type": "LineRenderer", "enabled": false,)",
+             "templates/bridge.json: components[1].lineRenderer: the LineRenderer on \"Bridge\" "
+             "has \"enabled\": false, and play needs it switched on"},
+        Slip{"SettingsPopupUnseen", "templates/ui/settings_popup.json",
+             R"({"type": "Canvas", "sortingOrder": 1})",
+             R"({"type": "Canvas", "sortingOrder": 1, "enabled": false})",
+             "templates/ui/hud.json: children[2].components[3].popupPrefab: the template "
+             "\"templates/ui/settings_popup.json\" holds no Canvas that is switched on, which play "
+             "takes from it: the one on \"SettingsPopup\" has \"enabled\": false"},
         Slip{"WinPopupBindingSwitchedOff", "templates/ui/level_complete_popup.json",
              R"("template": "templates/ui/popup.json",)",
              R"("template": "templates/ui/popup.json",
