@@ -26,6 +26,16 @@ const Component* FindSelfDestroyer(const Object& object) {
     return nullptr;
 }
 
+/// The object itself, or the nearest above it, that is switched off; null for none.
+const Object* FirstSwitchedOff(const Object& object) {
+    for (const Transform* each = &object.GetTransform(); each; each = each->Parent().Get()) {
+        if (!each->Owner().IsActiveSelf()) {
+            return &each->Owner();
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::string SwitchedOff(const Component& component, const Object* uncounted) {
@@ -116,11 +126,13 @@ void CheckTarget(const Object& target, const Component* named, bool isTemplate,
                                        "on",
                                        TypeName(named->Type().info), Escaped(target.Name()), off));
             }
-        } else if (!target.IsActiveWithAllAbove()) {
-            throw FieldFault(place,
-                             fmt::format("{} is switched off, or lies below one that is, and "
-                                         "play takes it as the scene starts",
-                                         namedObject));
+        } else if (const Object* off = FirstSwitchedOff(target)) {
+            const std::string below =
+                off == &target ? std::string()
+                               : fmt::format(" lies below \"{}\", which", Escaped(off->Name()));
+            throw FieldFault(place, fmt::format(R"({}{} has "active": false, and play takes it as )"
+                                                "the scene starts",
+                                                namedObject, below));
         }
     }
     if (demands.lasting) {

@@ -235,8 +235,8 @@ TEST_F(FieldDemandsTest, EachBrokenDemandIsRefusedAtTheFieldsPlaceWithItsReason)
          "faulty.json: components[1].target: must not be null, as play follows it"},
         {With("Holder", target + R"("started": "/Off")") + ", " +
              With("Marker", "", R"("name": "Off", "active": false)"),
-         "scene.json: objects[0].components[0].started: the object \"Off\" is switched off, or "
-         "lies below one that is, and play takes it as the scene starts"},
+         "scene.json: objects[0].components[0].started: the object \"Off\" has \"active\": "
+         "false, and play takes it as the scene starts"},
         {With("Marker") + "," + With("Paired"),
          "scene.json: objects[1].components[0].second: first, second are all null, and play "
          "follows the first that is set"},
@@ -293,8 +293,8 @@ TEST_F(FieldDemandsTest, EachBrokenDemandIsRefusedAtTheFieldsPlaceWithItsReason)
          "and play needs it switched on"},
         {With("Holder", target + R"("started": "/Top/Child")") +
              R"(, {"name": "Top", "active": false, "children": [{"name": "Child"}]})",
-         "scene.json: objects[0].components[0].started: the object \"Child\" is switched off, or "
-         "lies below one that is, and play takes it as the scene starts"},
+         "scene.json: objects[0].components[0].started: the object \"Child\" lies below "
+         "\"Top\", which has \"active\": false, and play takes it as the scene starts"},
         {R"({"name": "Thing", "components": [{"type": "Paired", "first": "."},
              {"type": "Marker", "enabled": false}]})",
          "scene.json: objects[0].components[0]: the object \"Thing\" holds no Marker that is "
