@@ -62,9 +62,14 @@ void Declare(CLI::App& parser, Options& options) {
     parser
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { options.size = ParseSize(text); },
-            fmt::format("The window's size (default {}x{})", options.size.x, options.size.y))
+            fmt::format("The window's size (default {}x{}); a window is at most 90% of the "
+                        "display on either side, so an --input file written for a larger one "
+                        "points elsewhere",
+                        options.size.x, options.size.y))
         ->option_text("WxH");
-    parser.add_option("--seed", options.seed, "Seed the random generator")
+    parser
+        .add_option("--seed", options.seed,
+                    "Seed the random generator, which the opponent and the gates follow")
         ->check(NotEmpty)
         ->option_text("N");
     parser
@@ -76,7 +81,8 @@ void Declare(CLI::App& parser, Options& options) {
     parser
         .add_option("--input", options.inputFile,
                     fmt::format("Play the events in FILE (at most {} MiB), one to a line (the "
-                                "first frame is 1):\n"
+                                "first frame is 1); it plays the run again only with the --seed "
+                                "of that run:\n"
                                 "  FRAME down|move|up X Y   (pixels from the top left)\n"
                                 "  FRAME key-down|key-up Space|1|2|W|A|S|D",
                                 InputScript::MaxFileSize >> 20))

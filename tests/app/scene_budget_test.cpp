@@ -23,10 +23,11 @@ std::string Times(int copies, std::string_view object) {
     return fmt::format("{}", fmt::join(std::vector<std::string_view>(copies, object), ", "));
 }
 
-/// The level, with these members in its list of components and in that of its children.
+/// The level, with these members in its list of components and in that of its children, and a
+/// small tower after it, without which the level would be decided at once.
 std::string Level(std::string_view components, std::string_view children) {
     return fmt::format(R"({{"template": "templates/level.json", "components": [{}],
-                           "children": [{}]}})",
+                           "children": [{}]}}, {{"template": "templates/tower_1.json"}})",
                        components, children);
 }
 
@@ -128,6 +129,9 @@ protected:
                                                 folder.Path() / "game/assets" / entry.filename());
             }
         }
+        // The level list, which is checked as the game starts, names the shipped levels.
+        std::filesystem::create_directory_symlink(shipped / "scenes/levels",
+                                                  folder.Path() / "game/assets/scenes/levels");
         std::filesystem::copy_file(CAUSEWAY_PROGRAM, folder.Path() / "game/causeway");
     }
 

@@ -59,5 +59,17 @@ TEST_F(RangesTest, AReferenceThatATestSceneFollowsIsRefusedWhenLeftNull) {
     }
 }
 
+TEST_F(RangesTest, NoTemplateThatPlayPlacesMayHoldATestSceneThatRemakesTheScene) {
+    tempAssets.Write("demo.json", R"({"components": [{"type": "GameObjectEntity"},
+        {"type": "InputTestController", "playerTransform": ".", "slideTransform": ".",
+         "sensitivityIndicatorTransform": ".", "swipeText": "."}, {"type": "UiText"}]})");
+    EXPECT_FALSE(LoadObjects(R"({"components": [{"type": "GameObjectEntity"},
+        {"type": "DestroyEffectSerialized", "effectView": "demo.json"}]})"));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::StartsWith(
+                    "scene.json: objects[0].components[1]: effectView gives the template "
+                    "\"demo.json\", which holds a InputTestController, which remakes the scene")));
+}
+
 } // namespace
 } // namespace VemorGame::Templates

@@ -44,7 +44,8 @@ TEST_F(AuthoredLevelTest, TweensCausePhysicsEventsAndTheSceneReloadsWithPooledVi
     using Level = LevelOf<CollisionSystem, TriggerSystem, StuntSystem, TweenSystem>;
     runtime.Components().Add("Level", ComponentTypeOf<Level>());
     tempAssets.Write("spark.json", R"({"components": [
-        {"type": "GameObjectEntity"}, {"type": "TriggerSerialized"}]})");
+        {"type": "GameObjectEntity"}, {"type": "TriggerSerialized"},
+        {"type": "SphereCollider", "isTrigger": true, "radius": 0.1}]})");
     tempAssets.Write("stunt.json", R"({"objects": [
         {"components": [{"type": "Level"}]},
         {"name": "Crate", "components": [{"type": "GameObjectEntity"}, {"type": "BoxCollider"},

@@ -10,7 +10,7 @@ namespace Vemor::VemorEcsEngineIntegration::SerializedComponents {
 
 void AnimatorSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("animator", animator).NotNull(); // a popup opens and closes by it
+    fields("animator", animator).NotNull().Active(); // a popup opens and closes by it
     fields("listenIk", listenIk);
 }
 

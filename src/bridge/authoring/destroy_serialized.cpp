@@ -7,7 +7,7 @@ namespace Vemor::VemorEcsEngineIntegration::SerializedComponents {
 void DestroyEffectSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
     // A pooled view of it becomes an entity where the destroyed one stood.
-    fields("effectView", effectView).NotNull().Holding<GameObjectEntity>();
+    fields("effectView", effectView).NotNull().Holding<GameObjectEntity>().SwitchedOnByPlay();
     fields("effectLifeTime", effectLifeTime);
     fields("effectLocalPos", effectLocalPos);
     fields("effectLocalRotation", effectLocalRotation);

@@ -14,13 +14,22 @@ void RigidBodySerialized::AddComponent(Entity entity, World&) {
 
 void CollisionListenerSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("rigidBody", rigidBody).NotNull(); // whose object hears the contacts
+    fields("rigidBody", rigidBody).NotNull().Active(); // whose object hears the contacts
 }
 
 void CollisionListenerSerialized::AddComponent(Entity entity, World&) {
     const auto listener =
         GameObjectEntity::AddForEntity<CollisionListenerMono>(entity, rigidBody->Owner());
     entity.AddComponent<CollisionListenerComp>().listenerMono = listener;
+}
+
+void TriggerSerialized::Describe(Fields& fields) {
+    SerializedComponent::Describe(fields);
+    fields.BesideOrBelow<Collider>(
+        [](const Component& collider) {
+            return static_cast<const Collider&>(collider).IsTrigger();
+        },
+        " that is a trigger");
 }
 
 void TriggerSerialized::AddComponent(Entity entity, World&) {

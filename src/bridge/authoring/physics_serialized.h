@@ -25,6 +25,7 @@ public:
 /// on this object and its active descendants.
 class TriggerSerialized final : public SerializedComponent {
 public:
+    void Describe(Fields& fields) override;
     void AddComponent(Entity entity, World& world) override;
 };
 

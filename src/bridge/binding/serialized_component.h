@@ -19,6 +19,8 @@ public:
         fields.Beside("GameObjectEntity"); // whose conversion alone reads it
     }
 
+    std::string_view LeftOutBy() const override { return add ? "" : "add"; }
+
     virtual void AddComponent(Entity entity, World& world) = 0;
 
 protected:

@@ -3,7 +3,10 @@
 #include "engine/assets/asset_cache.h"
 #include "engine/assets/draft_builder.h"
 #include "engine/assets/layers_reader.h"
+#include "engine/core/escaped.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/placed_templates.h"
 
 #include <fmt/core.h>
 
@@ -27,6 +30,10 @@ const std::filesystem::path& AssetStore::Root() const {
     return cache->Files().Root();
 }
 
+bool AssetStore::Has(std::string_view path) const {
+    return cache->Files().Has(path);
+}
+
 std::shared_ptr<const void> AssetStore::Load(const std::type_info& type, std::string_view path) {
     return cache->Load(type, path);
 }
@@ -48,7 +55,31 @@ std::vector<Ref<Object>> AssetStore::LoadSceneDrafts(std::string_view path) {
 
 Template AssetStore::FindResource(std::string_view name) {
     const std::string path = ResourcePath(name);
-    return cache->Files().Has(path) ? LoadTemplate(path) : nullptr;
+    if (!cache->Files().Has(path)) {
+        return nullptr;
+    }
+    const Template found = LoadTemplate(path);
+    if (const Component* remaker = PlacedTemplates::FirstRemaker(*found)) {
+        throw AssetError(fmt::format("{}: it holds a {} on \"{}\"{}, which remakes the scene: a "
+                                     "resource may hold none, as play places it in the scenes that "
+                                     "it makes",
+                                     path, TypeName(remaker->Type().info),
+                                     Escaped(remaker->Owner().Name()),
+                                     PlacedBy(remaker->GetTransform().Root().Owner(), *found)));
+    }
+    return found;
+}
+
+std::string AssetStore::PlacedBy(const Object& top, const Object& resource) const {
+    if (&top == &resource) {
+        return {};
+    }
+    for (const auto& [path, placed] : cache->templates) {
+        if (placed.Get() == &top) {
+            return fmt::format(", in the template \"{}\" that it places", Escaped(path));
+        }
+    }
+    return {};
 }
 
 void AssetStore::ReadResource(std::string_view name, const Fields& fields) {
@@ -56,6 +87,12 @@ void AssetStore::ReadResource(std::string_view name, const Fields& fields) {
     DraftBuilder builder(*cache, registry);
     builder.ReadRecord(file, fields);
     builder.Finish();
+    try {
+        fields.Check(
+            {nullptr, [this](const Object& placed) { return '"' + Escaped(placed.Name()) + '"'; }});
+    } catch (const FieldFault& fault) {
+        throw AssetError(fmt::format("{}: {}", file.path, fault.what()));
+    }
 }
 
 void AssetStore::LoadLayers() {

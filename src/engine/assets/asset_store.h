@@ -20,6 +20,8 @@ public:
     ~AssetStore();
 
     const std::filesystem::path& Root() const;
+    /// Whether the folder holds the file, for a path that may not leave it.
+    bool Has(std::string_view path) const;
 
     /// A Mesh, Skin, Material, Sprite, AnimationClip or AnimatorStates, loaded once and then
     /// shared. "models/x.gltf#Name" is one part of a model.
@@ -34,7 +36,8 @@ public:
     /// Fresh drafts of a scene file's top objects, for the caller to admit or destroy.
     std::vector<Ref<Object>> LoadSceneDrafts(std::string_view path);
 
-    /// The template resources/NAME.json, or null if there is no such file.
+    /// The template resources/NAME.json, or null if there is no such file. Play places a resource
+    /// in the scenes that it makes, so it may hold nothing that remakes the scene, by any route.
     Template FindResource(std::string_view name);
 
     /// Reads resources/NAME.json into a new record that has a Describe.
@@ -51,6 +54,8 @@ public:
 private:
     std::shared_ptr<const void> Load(const std::type_info& type, std::string_view path);
     void ReadResource(std::string_view name, const Fields& fields);
+    /// ", in the template \"PATH\" that it places" when `top` is not the resource's own object.
+    std::string PlacedBy(const Object& top, const Object& resource) const;
 
     const ComponentRegistry& registry;
     std::unique_ptr<AssetCache> cache;

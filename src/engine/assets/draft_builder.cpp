@@ -233,6 +233,8 @@ void DraftBuilder::ValidateComponents() const {
         }
     }
     CheckDestroyed(named, lastWord);
+    RefuseIdleRemakers(lastWord);
+    RefuseSceneLoaders();
     // Once every field is valid, templates' too, since a scene's components spend by them.
     SceneBudget budget;
     PlacedTemplates placed([this](const Object& placed) { return NameOf(placed); });
@@ -252,7 +254,7 @@ void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed,
     const bool inScene = IsInScene(component);
     try {
         fields.Check(
-            {component, [this](const Object& placed) { return NameOf(placed); },
+            {&component, [this](const Object& placed) { return NameOf(placed); },
              [&](const Object& target, const std::string& place, const FieldDemands& demands) {
                  if (inScene) {
                      named.push_back({&component, &blamed, &target, place, demands});
@@ -261,24 +263,102 @@ void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed,
     } catch (const FieldFault& fault) {
         throw AssetError(fmt::format("{}.{}: {}", blamed.Place(), fault.place, fault.problem));
     }
+    const std::string type = TypeName(component.Type().info);
     for (const Holding& wanted : fields.Besides()) {
-        if (!wanted.HeldBy(component.Owner())) {
-            blamed.Fail(fmt::format("the object \"{}\" holds no {}, which this {} takes from it",
-                                    Escaped(component.Owner().Name()), wanted.Name(),
-                                    TypeName(component.Type().info)));
+        // Whether its own object is switched on is for what takes this component to ask.
+        if (const std::string lack =
+                wanted.Lack(component.Owner(), fmt::format(", which this {} takes from it", type),
+                            &component.Owner());
+            !lack.empty()) {
+            blamed.Fail(fmt::format("the object \"{}\" {}{}", Escaped(component.Owner().Name()),
+                                    lack, inScene ? InScene(component, blamed) : ""));
         }
     }
     if (!inScene) {
         return; // it looks in the scene that places it
     }
     for (const Holding& wanted : fields.FoundInScene()) {
-        if (std::ranges::none_of(sceneRoots, [&](Ref<Object> root) {
-                return root->IsActiveSelf() && wanted.HeldBy(*root);
-            })) {
-            blamed.Fail(fmt::format("the scene holds no {} on an active object, which this {} "
-                                    "looks for in it{}",
-                                    wanted.Name(), TypeName(component.Type().info),
-                                    InScene(component, blamed)));
+        const std::string why = fmt::format(", which this {} looks for in it", type);
+        const Component* live = nullptr;
+        if (const std::string lack = LackInScene(wanted, why, live); !lack.empty()) {
+            blamed.Fail(lack + InScene(component, blamed));
+        }
+        named.push_back(
+            {&component, &blamed, &live->Owner(), "", {.notNull = true}, wanted.Name()});
+    }
+}
+
+std::string DraftBuilder::LackInScene(const Holding& wanted, std::string_view why,
+                                      const Component*& live) const {
+    const Component* switchedOff = nullptr;
+    std::string off;
+    const std::function<bool(const Object&)> search = [&](const Object& object) {
+        for (const auto& each : object.Components()) {
+            if (wanted.Matches(*each)) {
+                if (std::string eachOff = SwitchedOff(*each); eachOff.empty()) {
+                    live = each.get();
+                    return true;
+                } else if (!switchedOff) {
+                    switchedOff = each.get();
+                    off = std::move(eachOff);
+                }
+            }
+        }
+        return std::ranges::any_of(object.GetTransform().Children(),
+                                   [&](const Transform* child) { return search(child->Owner()); });
+    };
+    if (std::ranges::any_of(sceneRoots, [&](Ref<Object> root) { return search(*root); })) {
+        return {};
+    }
+    if (!switchedOff) {
+        return fmt::format("the scene holds no {} on an active object{}", wanted.Name(), why);
+    }
+    return fmt::format("the scene holds no {} that is switched on{}: the one on \"{}\"{}",
+                       wanted.Name(), why, Escaped(switchedOff->Owner().Name()), off);
+}
+
+void DraftBuilder::RefuseIdleRemakers(
+    const std::map<const Component*, const JsonSource*>& lastWord) const {
+    // What the scene holds waits for it, as a level's towers wait for their conversion.
+    for (const ComponentEntry& each : entries) {
+        const Component* remaking = each.component.Get();
+        if (!each.isOverride && remaking && IsInScene(*remaking) && remaking->Type().remakesScene) {
+            if (const std::string off = SwitchedOff(*remaking); !off.empty()) {
+                const JsonSource& blamed = *lastWord.at(remaking);
+                blamed.Fail(fmt::format("this {} on \"{}\"{}, and so never remakes the scene, "
+                                        "which play needs it to{}",
+                                        TypeName(remaking->Type().info),
+                                        Escaped(remaking->Owner().Name()), off,
+                                        InScene(*remaking, blamed)));
+            }
+        }
+    }
+}
+
+void DraftBuilder::RefuseSceneLoaders() const {
+    const auto remaker = std::ranges::find_if(entries, [&](const ComponentEntry& entry) {
+        return !entry.isOverride && entry.component && IsInScene(*entry.component) &&
+               entry.component->Type().remakesScene && !entry.component->Type().loadsAnotherScene;
+    });
+    for (const ComponentEntry& entry : entries) {
+        if (entry.isOverride || !entry.component || !entry.component->Type().loadsAnotherScene) {
+            continue;
+        }
+        const Component& loader = *entry.component;
+        const std::string type = TypeName(loader.Type().info);
+        if (!IsInScene(loader) || entry.scope.templateRoot) {
+            entry.source.Fail(fmt::format(
+                "this {} loads another scene as it starts: only the objects of a scene's own file "
+                "may hold one, never a template or a resource, as each load that placed it would "
+                "load once more{}",
+                type, IsInScene(loader) ? InScene(loader, entry.source) : ""));
+        }
+        if (remaker != entries.end()) {
+            entry.source.Fail(fmt::format(
+                "this {} loads another scene as it starts, and the {} on \"{}\" remakes this "
+                "one: only a scene that nothing else remakes, as the boot scene, may hold one",
+                type, TypeName(remaker->component->Type().info),
+                Escaped(remaker->component->Owner().Name())));
         }
     }
 }
@@ -323,12 +403,12 @@ DraftBuilder::DestructionsOf(std::span<const Named> named, std::span<const Blame
 void DraftBuilder::RefuseBehavioursBelow(std::span<const Destruction> destructions,
                                          std::span<const Blamed> inScene) const {
     for (const auto& [component, blamed] : inScene) {
-        const Ref<Transform> above = component->GetTransform().Parent();
-        if (!component->Type().isBehaviour || !above) {
+        if (!component->Type().isBehaviour) {
             continue;
         }
         for (const Destruction& each : destructions) {
-            if (each.destroyer != component && above->IsWithin(each.object->GetTransform())) {
+            if (component->GetTransform().IsWithin(each.object->GetTransform()) &&
+                !GoesWith(*component, each)) {
                 blamed->Fail(fmt::format("play destroys the object \"{}\", with all below it, {}, "
                                          "and so this {} too{}",
                                          Escaped(each.object->Name()), each.cause,
@@ -337,6 +417,20 @@ void DraftBuilder::RefuseBehavioursBelow(std::span<const Destruction> destructio
             }
         }
     }
+}
+
+bool DraftBuilder::GoesWith(const Component& component, const Destruction& destruction) {
+    const Object& destroyed = *destruction.object;
+    if (&component == destruction.destroyer || &component.Owner() != &destroyed) {
+        return &component == destruction.destroyer;
+    }
+    if (&destruction.destroyer->Owner() != &destroyed) {
+        return true; // what a field's holder destroys, it may follow to the end
+    }
+    // One that destroys its own object may take what it needs from there, which goes with it.
+    const Fields fields = Fields::Of(const_cast<Component&>(*destruction.destroyer));
+    return std::ranges::any_of(fields.Besides(),
+                               [&](const Holding& beside) { return beside.Matches(component); });
 }
 
 void DraftBuilder::RefuseFollowedInto(std::span<const Destruction> destructions,
@@ -354,10 +448,15 @@ void DraftBuilder::RefuseFollowedInto(std::span<const Destruction> destructions,
                     destroyed.object == each.target
                         ? std::string()
                         : fmt::format(", below \"{}\",", Escaped(destroyed.object->Name()));
-                throw AssetError(fmt::format(
-                    "{}.{}: play destroys the object \"{}\"{} {}, but follows this field after",
-                    each.blamed->Place(), each.place, Escaped(each.target->Name()), below,
-                    destroyed.cause));
+                const std::string after =
+                    each.found.empty()
+                        ? std::string("follows this field after")
+                        : fmt::format("this {} takes the {} there after",
+                                      TypeName(each.holder->Type().info), each.found);
+                throw AssetError(fmt::format("{}{}{}: play destroys the object \"{}\"{} {}, but {}",
+                                             each.blamed->Place(), each.place.empty() ? "" : ".",
+                                             each.place, Escaped(each.target->Name()), below,
+                                             destroyed.cause, after));
             }
         }
     }

@@ -48,13 +48,15 @@ private:
     void ApplyChildren(Object& object, const JsonSource& list, const FileScope& scope);
     void CheckLimits(const JsonSource& source) const;
 
-    /// An object that a field names, where the field and its demands.
+    /// An object that a field names, where the field and its demands; or one on which a
+    /// component finds what it looks for in the scene, which `found` names, without a place.
     struct Named {
         const Component* holder;
         const JsonSource* blamed;
         const Object* target;
         std::string place;
         FieldDemands demands;
+        std::string found = {};
     };
 
     void ReadComponent(const ComponentEntry& entry);
@@ -63,6 +65,15 @@ private:
     /// adds to `named` what they name.
     void CheckDemands(Component& component, const JsonSource& blamed,
                       std::vector<Named>& named) const;
+    /// Throws AssetError where a component of the scene that remakes it is switched off.
+    void RefuseIdleRemakers(const std::map<const Component*, const JsonSource*>& lastWord) const;
+    /// Throws AssetError where a component that loads another scene lies anywhere but among the
+    /// objects of a scene's own file, or in a scene that something else remakes.
+    void RefuseSceneLoaders() const;
+    /// Empty when the scene holds a `wanted` that is switched on, wherever it lies, and then
+    /// `live` is the first; else the refusal, which says `why` play looks for one.
+    std::string LackInScene(const Holding& wanted, std::string_view why,
+                            const Component*& live) const;
     /// A component and the file's word on it that a refusal blames.
     using Blamed = std::pair<const Component*, const JsonSource*>;
     /// An object that play destroys, with all below it, the component that destroys it, and where
@@ -72,14 +83,17 @@ private:
         const Component* destroyer;
         std::string cause;
     };
-    /// Throws AssetError where a component of the scene lies below an object that play destroys,
-    /// or a field that play follows names one, unless the component destroys it itself.
+    /// Throws AssetError where a component of the scene lies on or below an object that play
+    /// destroys, or a field that play follows names one, unless the component destroys it itself.
     void CheckDestroyed(std::span<const Named> named,
                         const std::map<const Component*, const JsonSource*>& lastWord) const;
     static std::vector<Destruction> DestructionsOf(std::span<const Named> named,
                                                    std::span<const Blamed> inScene);
     void RefuseBehavioursBelow(std::span<const Destruction> destructions,
                                std::span<const Blamed> inScene) const;
+    /// Whether the component may go with the object that play destroys: it is the destroyer, or
+    /// what the destroyer takes from its own object.
+    static bool GoesWith(const Component& component, const Destruction& destruction);
     static void RefuseFollowedInto(std::span<const Destruction> destructions,
                                    std::span<const Named> named);
     /// ", in the scene at <file: place>" for a component of a template that a root of the scene

@@ -37,6 +37,13 @@ concept RemakesTheScene = requires {
     requires T::RemakesTheScene;
 };
 
+/// Whether component class T goes on to another scene as it starts, as it says with
+/// `static constexpr bool LoadsAnotherScene = true`.
+template <class T>
+concept LoadsAnotherScene = requires {
+    requires T::LoadsAnotherScene;
+};
+
 /// Whether play destroys the object of component class T, with all below it, as T says with
 /// `static constexpr bool DestroysItsObject = true`.
 template <class T>
@@ -71,7 +78,8 @@ const ComponentType& ComponentTypeOf() {
         .hasFixedStep = isBehaviour && hasFixedStep,
         .hasFrame = isBehaviour && hasFrame,
         .hasLateFrame = isBehaviour && hasLateFrame,
-        .remakesScene = RemakesTheScene<T>,
+        .remakesScene = RemakesTheScene<T> || LoadsAnotherScene<T>,
+        .loadsAnotherScene = LoadsAnotherScene<T>,
         .destroysItsObject = DestroysItsObject<T>,
     };
     return type;

@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace Engine {
 
@@ -31,6 +32,10 @@ struct ComponentType {
     /// with `static constexpr bool RemakesTheScene = true`. No template that play places may hold
     /// one, however seldom it is placed: each remake would place it once more.
     bool remakesScene;
+    /// Whether it goes on to another scene as it starts, as the boot scene's one behaviour does: a
+    /// class says so with `static constexpr bool LoadsAnotherScene = true`. Only a scene's own file
+    /// may give one, in a scene that nothing else remakes, and never a template or a resource.
+    bool loadsAnotherScene;
     /// Whether play destroys the component's object, with all below it, as one that lives for a
     /// while does: a class says so with `static constexpr bool DestroysItsObject = true`. Nothing
     /// that play follows may lie there.
@@ -49,6 +54,11 @@ public:
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
+
+    /// The authored field by which play passes over this component although it is enabled, as a
+    /// conversion passes over an authoring component that is not to be added; empty while it does
+    /// not.
+    virtual std::string_view LeftOutBy() const { return {}; }
 
     /// True from OnEnable to OnDisable: enabled, on an active object, and not destroyed.
     bool IsLive() const { return live; }

@@ -26,47 +26,121 @@ const Component* FindSelfDestroyer(const Object& object) {
     return nullptr;
 }
 
-} // namespace
-
-bool Holding::HeldBy(const Object& object) const {
-    const bool own = holds ? holds(object)
-                           : std::ranges::any_of(object.Components(), [&](const auto& component) {
-                                 return TypeName(component->Type().info) == typeName;
-                             });
-    return own ||
-           (orBelow &&
-            std::ranges::any_of(object.GetTransform().Children(), [&](const Transform* child) {
-                return child->Owner().IsActiveSelf() && HeldBy(child->Owner());
-            }));
-}
-
-void CheckTarget(const Object& target, bool isTemplate, const std::string& place,
-                 const FieldDemands& demands, const DemandScope& scope) {
-    const std::string named = isTemplate ? "the template " + scope.nameOfTemplate(target)
-                                         : fmt::format("the object \"{}\"", Escaped(target.Name()));
-    for (const Holding& holding : demands.holdings) {
-        if (!holding.HeldBy(target)) {
-            throw FieldFault(place, fmt::format("{} holds no {}{}, which play takes from it", named,
-                                                holding.Name(),
-                                                holding.orBelow ? " on it or below it" : ""));
+/// The object itself, or the nearest above it, that is switched off; null for none.
+const Object* FirstSwitchedOff(const Object& object) {
+    for (const Transform* each = &object.GetTransform(); each; each = each->Parent().Get()) {
+        if (!each->Owner().IsActiveSelf()) {
+            return &each->Owner();
         }
     }
-    if (demands.destroyedByPlay && scope.holder.GetTransform().IsWithin(target.GetTransform())) {
+    return nullptr;
+}
+
+} // namespace
+
+std::string SwitchedOff(const Component& component, const Object* uncounted) {
+    if (!component.IsEnabled()) {
+        return R"( has "enabled": false)";
+    }
+    if (const std::string_view field = component.LeftOutBy(); !field.empty()) {
+        return fmt::format(R"( has "{}": false)", field);
+    }
+    for (const Transform* each = &component.GetTransform(); each; each = each->Parent().Get()) {
+        const Object& object = each->Owner();
+        if (&object == uncounted) {
+            break;
+        }
+        if (!object.IsActiveSelf()) {
+            return &object == &component.Owner()
+                       ? std::string(R"(, which has "active": false)")
+                       : fmt::format(R"(, below "{}", which has "active": false)",
+                                     Escaped(object.Name()));
+        }
+    }
+    return {};
+}
+
+bool Holding::Matches(const Component& component) const {
+    const bool isOne = is ? is(component) : TypeName(component.Type().info) == typeName;
+    return isOne && (!suits || suits(component));
+}
+
+const Component* Holding::Find(const Object& object, bool evenSwitchedOff) const {
+    for (const auto& component : object.Components()) {
+        if (Matches(*component)) {
+            return component.get();
+        }
+    }
+    if (!orBelow) {
+        return nullptr;
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        if (evenSwitchedOff || child->Owner().IsActiveSelf()) {
+            if (const Component* found = Find(child->Owner(), evenSwitchedOff)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string Holding::Lack(const Object& object, std::string_view why,
+                          const Object* uncounted) const {
+    const std::string what =
+        fmt::format("{}{}{}", Name(), such, orBelow ? " on it or below it" : "");
+    const Component* found = Find(object);
+    found = found ? found : Find(object, true);
+    if (!found) {
+        return fmt::format("holds no {}{}", what, why);
+    }
+    if (const std::string off = SwitchedOff(*found, uncounted); !off.empty()) {
+        return fmt::format("holds no {} that is switched on{}: the one on \"{}\"{}", what, why,
+                           Escaped(found->Owner().Name()), off);
+    }
+    return {};
+}
+
+void CheckTarget(const Object& target, const Component* named, bool isTemplate,
+                 const std::string& place, const FieldDemands& demands, const DemandScope& scope) {
+    const std::string namedObject = isTemplate
+                                        ? "the template " + scope.nameOfTemplate(target)
+                                        : fmt::format("the object \"{}\"", Escaped(target.Name()));
+    const Object* uncounted = demands.switchedOnByPlay ? &target : nullptr;
+    for (const Holding& holding : demands.holdings) {
+        if (const std::string lack = holding.Lack(target, ", which play takes from it", uncounted);
+            !lack.empty()) {
+            throw FieldFault(place, namedObject + ' ' + lack);
+        }
+    }
+    if (demands.destroyedByPlay && scope.holder &&
+        scope.holder->GetTransform().IsWithin(target.GetTransform())) {
         throw FieldFault(place,
                          fmt::format("play destroys {}, with all below it, and so this {} too",
-                                     named, TypeName(scope.holder.Type().info)));
+                                     namedObject, TypeName(scope.holder->Type().info)));
     }
-    if (demands.active && !isTemplate && !target.IsActiveWithAllAbove()) {
-        throw FieldFault(place, fmt::format("{} is switched off, or lies below one that is, and "
-                                            "play takes it as the scene starts",
-                                            named));
+    if (demands.active && !isTemplate) {
+        if (named) {
+            if (const std::string off = SwitchedOff(*named); !off.empty()) {
+                throw FieldFault(
+                    place, fmt::format("the {} on \"{}\"{}, and play needs it switched "
+                                       "on",
+                                       TypeName(named->Type().info), Escaped(target.Name()), off));
+            }
+        } else if (const Object* off = FirstSwitchedOff(target)) {
+            const std::string below =
+                off == &target ? std::string()
+                               : fmt::format(" lies below \"{}\", which", Escaped(off->Name()));
+            throw FieldFault(place, fmt::format(R"({}{} has "active": false, and play takes it as )"
+                                                "the scene starts",
+                                                namedObject, below));
+        }
     }
     if (demands.lasting) {
         if (const Component* doomed = FindSelfDestroyer(target)) {
             throw FieldFault(place,
                              fmt::format("{} holds a {} on \"{}\", which destroys its "
                                          "object, while play keeps and follows what it places",
-                                         named, TypeName(doomed->Type().info),
+                                         namedObject, TypeName(doomed->Type().info),
                                          Escaped(doomed->Owner().Name())));
         }
     }
@@ -77,6 +151,10 @@ void CheckTarget(const Object& target, bool isTemplate, const std::string& place
 
 void FailNull(const std::string& place) {
     throw FieldFault(place, "must not be null, as play follows it");
+}
+
+void FailEmpty(const std::string& place) {
+    throw FieldFault(place, "must hold at least one entry, as play needs one");
 }
 
 } // namespace Engine

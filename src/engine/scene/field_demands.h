@@ -6,40 +6,67 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
 namespace Engine {
+
+class Component;
+
+/// Why play would pass over `component`, said as of the object that it lies on: " has
+/// \"enabled\": false", " has \"add\": false", ", which has \"active\": false" or ", below
+/// \"Boat\", which has \"active\": false"; empty when it is switched on, added, and on an object
+/// switched on with all above it. The switches of `uncounted` and of all above it do not count: of
+/// an object that play switches on itself before it looks, or of the one whose own component asks.
+std::string SwitchedOff(const Component& component, const Object* uncounted = nullptr);
 
 /// A component that an object must hold, and where play looks for it.
 struct Holding {
     const std::type_info* type; // null for a class given by its name
     std::string_view typeName;  // that name, as files give it: a literal
     bool orBelow; // on the object itself, or on it or an active object below it, the first found
-    /// Whether the object itself holds one. Null for a class that is given by its name, where the
+    /// Whether a component is of the class. Null for a class that is given by its name, where the
     /// declaring code cannot see the class itself; that matches the class exactly.
-    bool (*holds)(const Object& object);
+    bool (*is)(const Component& component);
+    /// What play further asks of the one that it takes, as that a collider is a trigger, and how
+    /// a refusal says it, as " that is a trigger": a literal. Null for nothing.
+    bool (*suits)(const Component& component) = nullptr;
+    std::string_view such;
 
     template <class T>
     static Holding Of(bool orBelow) {
-        return {&typeid(T), {}, orBelow, [](const Object& object) {
-                    return static_cast<bool>(object.GetComponent<T>());
+        return {&typeid(T), {}, orBelow, [](const Component& component) {
+                    return dynamic_cast<const T*>(&component) != nullptr;
                 }};
     }
 
     std::string Name() const { return type ? TypeName(*type) : std::string(typeName); }
+    /// Whether the component is one, and suits.
+    bool Matches(const Component& component) const;
 
-    /// Whether `object` holds it where play looks.
-    bool HeldBy(const Object& object) const;
+    /// The one that play takes from `object`: the first on it that suits, and where play looks
+    /// below, then the first on the objects below, depth first. Those below an object that is
+    /// switched off count only with `evenSwitchedOff`, for a refusal to name. Null for none.
+    const Component* Find(const Object& object, bool evenSwitchedOff = false) const;
+
+    /// Empty when `object` holds one where play looks, switched on (see SwitchedOff); else what
+    /// it lacks, with `why` play needs it, as "holds no Marker on it or below it, which play takes
+    /// from it" or "holds no Marker that is switched on, which play takes from it: the one on
+    /// \"Flag\" has \"enabled\": false". `uncounted` is as for SwitchedOff.
+    std::string Lack(const Object& object, std::string_view why,
+                     const Object* uncounted = nullptr) const;
 };
 
 /// What play relies on in one field, beyond its type: a component declares these where it lists
 /// the field, and the loader checks each of them. In a list, each applies to every element.
 struct FieldDemands {
     bool notNull = false;
-    bool destroyedByPlay = false; // play destroys the object named, with all below it
-    bool active = false;          // play takes the object named as the scene starts
-    bool lasting = false;         // play keeps and follows what it places from the template named
+    bool destroyedByPlay = false;  // play destroys the object named, with all below it
+    bool active = false;           // play takes the object named as the scene starts
+    bool lasting = false;          // play keeps and follows what it places from the template named
+    bool notEmpty = false;         // of a list: play needs at least one entry
+    bool switchedOnByPlay = false; // play switches on the object named before it looks in it
     std::vector<Holding> holdings;
 
     bool Any() const {
@@ -51,7 +78,7 @@ struct FieldDemands {
 
 /// What a component's demands are checked against.
 struct DemandScope {
-    const Component& holder;
+    const Component* holder; // null for a record that a file gives alone
     /// How a refusal names a template, such as by its file.
     std::function<std::string(const Object& placed)> nameOfTemplate;
     /// If set, told of each object that a field with demands names, once its demands are met.
@@ -71,10 +98,11 @@ public:
 };
 
 /// Throws FieldFault if `target`, which the field at `place` names, breaks a demand. A template is
-/// named as such.
-void CheckTarget(const Object& target, bool isTemplate, const std::string& place,
-                 const FieldDemands& demands, const DemandScope& scope);
+/// named as such. `named` is the component that the field names on `target`, if it names one.
+void CheckTarget(const Object& target, const Component* named, bool isTemplate,
+                 const std::string& place, const FieldDemands& demands, const DemandScope& scope);
 
 [[noreturn]] void FailNull(const std::string& place);
+[[noreturn]] void FailEmpty(const std::string& place);
 
 } // namespace Engine

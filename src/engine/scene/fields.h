@@ -99,6 +99,11 @@ public:
         demands.holdings.push_back({nullptr, typeName, false, nullptr});
         return *this;
     }
+    /// HoldingBelow, for a class that the declaring code may not see, as Holding by its name.
+    Field& HoldingBelow(std::string_view typeName) {
+        demands.holdings.push_back({nullptr, typeName, true, nullptr});
+        return *this;
+    }
     /// Play destroys the object that it names, with all below it, so that may not hold the record's
     /// own component.
     Field& DestroyedByPlay() {
@@ -107,7 +112,7 @@ public:
     }
 
     /// Play takes what it names as the scene starts, so that must be switched on, with all above
-    /// it.
+    /// it; a component named must be switched on and added too.
     Field& Active() {
         demands.active = true;
         return *this;
@@ -116,6 +121,17 @@ public:
     /// the template may destroy its own object.
     Field& Lasting() {
         demands.lasting = true;
+        return *this;
+    }
+    /// Play switches on the object that it names, or each copy that it places of the template,
+    /// before it takes anything from it, so that object's own switch may be off.
+    Field& SwitchedOnByPlay() {
+        demands.switchedOnByPlay = true;
+        return *this;
+    }
+    /// Of a list: play needs at least one entry in it.
+    Field& NotEmpty() {
+        demands.notEmpty = true;
         return *this;
     }
 
@@ -190,6 +206,11 @@ public:
     void Finds() {
         foundInScene.push_back(Holding::Of<T>(true)); // on any active object of the scene
     }
+    /// Finds, for a class that the declaring code may not see, given as files name it. `typeName`
+    /// must outlive the list: pass a literal.
+    void Finds(std::string_view typeName) {
+        foundInScene.push_back({nullptr, typeName, true, nullptr});
+    }
     /// Play takes a T from the object of the record's component, so that must hold one.
     template <class T>
     void Beside() {
@@ -199,6 +220,15 @@ public:
     /// must outlive the list: pass a literal.
     void Beside(std::string_view typeName) {
         besides.push_back({nullptr, typeName, false, nullptr});
+    }
+    /// Beside, where play takes the first T that suits on the object or on an active object below
+    /// it. `such` says how it suits, as " that is a trigger": pass a literal.
+    template <class T>
+    void BesideOrBelow(bool (*suits)(const Component& component), std::string_view such) {
+        Holding holding = Holding::Of<T>(true);
+        holding.suits = suits;
+        holding.such = such;
+        besides.push_back(holding);
     }
     /// Play follows the first of the fields so named that is set, so one must be. The names must
     /// be listed already.
@@ -368,13 +398,18 @@ void CheckDemands(T& value, const std::string& place, const FieldDemands& demand
                 FailNull(place);
             }
         } else if (demands.Any()) {
-            if constexpr (requires { value->Owner(); }) {
-                CheckTarget(value->Owner(), false, place, demands, scope);
+            if constexpr (std::is_base_of_v<Component, typename T::Target>) {
+                CheckTarget(value->Owner(), value.Get(), false, place, demands, scope);
+            } else if constexpr (requires { value->Owner(); }) {
+                CheckTarget(value->Owner(), nullptr, false, place, demands, scope);
             } else {
-                CheckTarget(*value, std::is_same_v<T, Template>, place, demands, scope);
+                CheckTarget(*value, nullptr, std::is_same_v<T, Template>, place, demands, scope);
             }
         }
     } else if constexpr (IsList<T>) {
+        if (value.empty() && demands.notEmpty) {
+            FailEmpty(place);
+        }
         for (std::size_t i = 0; i < value.size(); ++i) {
             CheckDemands(value[i], place + '[' + std::to_string(i) + ']', demands, scope);
         }

@@ -157,6 +157,12 @@ void PlacedTemplates::Weigh(const Object& object, SceneBudget& weight) {
     }
 }
 
+const Component* PlacedTemplates::FirstRemaker(const Object& placed) {
+    std::set<const Object*> searched;
+    return FirstReached(placed, searched,
+                        [](const Component& each) { return each.Type().remakesScene; });
+}
+
 const Component*
 PlacedTemplates::FirstReached(const Object& placed, std::set<const Object*>& searched,
                               const std::function<bool(const Component&)>& wanted) {

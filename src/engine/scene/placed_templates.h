@@ -38,6 +38,10 @@ public:
     /// component that remakes the scene.
     void Spend(Component& placer, SceneBudget& budget);
 
+    /// The first component that remakes the scene in `placed`, or in anything that it places by
+    /// any route; null for none.
+    static const Component* FirstRemaker(const Object& placed);
+
 private:
     /// Templates that place each other in a round, outermost first, and the route that closes it.
     struct Round {

@@ -6,7 +6,7 @@ namespace VemorGame::SerializedComponents {
 
 void BridgeSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("lineRenderer", lineRenderer).NotNull(); // drawn as it grows
+    fields("lineRenderer", lineRenderer).NotNull().Active(); // drawn as it grows
 }
 
 void BridgeSerialized::AddComponent(Entity entity, World&) {

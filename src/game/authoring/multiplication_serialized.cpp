@@ -10,7 +10,7 @@ namespace VemorGame::SerializedComponents {
 
 void MultiplicationSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("numberText", numberText).NotNull(); // shows the multiplier
+    fields("numberText", numberText).NotNull().Active(); // shows the multiplier
     fields("multiplier", multiplier);
     fields.Beside<TriggerSerialized>(); // by whose entries walkers are multiplied
 }

@@ -10,6 +10,7 @@
 #include "engine/render/debug_draw.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
+#include "game/authoring/human_generator_serialized.h"
 #include "game/scene/custom_scene_manager.h"
 #include "game/shared/constants.h"
 #include "game/systems/ai_system.h"
@@ -67,6 +68,7 @@ void LevelController::Describe(Fields& fields) {
     fields("prefabReferences", prefabReferences).NotNull();
     fields.Finds<AnimationMeshGenerator>(); // the crowd, which OnInject gives the systems
     fields.Finds<Camera>(); // the main camera, through which the systems cast the pointer
+    fields.Finds<HumanGeneratorSerialized>(); // a tower, without which the level decides itself
 }
 
 void LevelController::OnDrawGizmos() {

@@ -2,12 +2,16 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/checked_index.h"
+#include "engine/core/escaped.h"
+#include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene.h"
 #include "game/scene/level_list_scriptable.h"
 #include "game/scene/scene_loader_mono.h"
 #include "game/shared/resources_path.h"
 #include "lib/save/data_manager.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -63,6 +67,33 @@ LevelListScriptable LoadLevelList() {
     return AssetStore::Current().LoadRecord<LevelListScriptable>(ResourcesPath::DefLevelList);
 }
 
+void CheckResources() {
+    AssetStore& assets = AssetStore::Current();
+    const LevelListScriptable list = LoadLevelList();
+    for (std::size_t i = 0; i < list.levels.size(); ++i) {
+        if (const std::string& path = list.levels[i].ScenePath(); !assets.Has(path)) {
+            throw AssetError(fmt::format("resources/{}.json: levels[{}].scenePath: there is no "
+                                         "scene file \"{}\"",
+                                         ResourcesPath::DefLevelList, i, Escaped(path)));
+        }
+    }
+    SceneLoaderMono::FindLoadingPopup();
+    std::vector<std::filesystem::path> others;
+    std::error_code none; // a folder without resources has none to check
+    for (const auto& entry :
+         std::filesystem::directory_iterator(assets.Root() / "resources", none)) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() == ".json" && name != ResourcesPath::DefLevelList &&
+            name != ResourcesPath::LoadingPopup) {
+            others.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(others); // so that the first slip is the same on every machine
+    for (const std::filesystem::path& other : others) {
+        assets.FindResource(other.stem().string());
+    }
+}
+
 int LastUnlockedLevel() {
     return DataManager::GetInt(LastUnlockedLevelKey, 0);
 }
@@ -96,9 +127,18 @@ void LoadLevelScene(int levelNo) {
     LoadScene(At(list.levels, ListIndexOf(currentLevel, Count(list.levels))).ScenePath());
 }
 
+bool IsLoading() {
+    return static_cast<bool>(Scene::Current().FindFirst<SceneLoaderMono>());
+}
+
 void AdoptLevelScene(std::string_view scenePath) {
     if (currentLevel >= 0) {
         return;
+    }
+    try { // as the boot scene does; the level plays on, as it needs none of them until it ends
+        CheckResources();
+    } catch (const std::exception& failure) {
+        Log::Error(failure.what());
     }
     const LevelListScriptable list = LoadLevelList();
     const auto found = std::ranges::find_if(list.levels, [&](const SceneReference& level) {
@@ -110,6 +150,9 @@ void AdoptLevelScene(std::string_view scenePath) {
 }
 
 void LoadScene(std::string sceneName) {
+    if (IsLoading()) {
+        return; // the scene that is coming replaces the one that asks
+    }
     const Ref<Object> loader = Scene::Current().CreateObject("SceneLoader");
     loader->AddComponent<SceneLoaderMono>()->sceneName = std::move(sceneName);
 }

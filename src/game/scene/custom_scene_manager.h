@@ -23,6 +23,11 @@ inline std::vector<int> randomLevels;
 
 LevelListScriptable LoadLevelList();
 
+/// Loads each resource as play will, so that a slip in one is refused as the game starts, with its
+/// file, place and reason, rather than at the first change of level: the level list, the loading
+/// popup and each other template of resources/. Throws AssetError at the first slip.
+void CheckResources();
+
 /// The place in a list of that length of the scene that plays level `levelNo`, which is 0 or more.
 /// The first level past the list's end orders `randomLevels`, and so seeds the random draws.
 int ListIndexOf(int levelNo, int listLength);
@@ -45,7 +50,11 @@ void LoadLevelScene(int levelNo);
 /// `currentLevel` the scene's place in the list, if it has one and no level was loaded before.
 void AdoptLevelScene(std::string_view scenePath);
 
-/// The scene replaces the current one a few frames later, behind the loading popup.
+/// The scene replaces the current one a few frames later, behind the loading popup. While one is
+/// on its way, this does nothing, so that no scene can make loading recur.
 void LoadScene(std::string sceneName);
+
+/// Whether a scene is on its way.
+bool IsLoading();
 
 } // namespace Game::CustomSceneManager

@@ -10,7 +10,7 @@ namespace Game {
 struct LevelListScriptable {
     std::vector<SceneReference> levels;
 
-    void Describe(Fields& fields) { fields("levels", levels); }
+    void Describe(Fields& fields) { fields("levels", levels).NotEmpty(); } // played in turn
 };
 
 } // namespace Game

@@ -9,6 +9,7 @@ namespace Game {
 void Preload::OnCreate() {
     DataManager::Load();
     VibrationManager::TouchInstance();
+    CustomSceneManager::CheckResources(); // a slip in one goes on to no level
     CustomSceneManager::LoadLastUnlockedLevel();
 }
 

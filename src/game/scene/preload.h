@@ -8,7 +8,7 @@ namespace Game {
 /// The boot scene's one behaviour: it prepares the process and goes on to the player's level.
 class Preload final : public Behaviour {
 public:
-    static constexpr bool RemakesTheScene = true; // it loads the player's level
+    static constexpr bool LoadsAnotherScene = true; // the player's level
 
     void OnCreate() override;
 };

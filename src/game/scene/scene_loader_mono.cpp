@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/scene/field_demands.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "game/shared/resources_path.h"
@@ -10,18 +11,24 @@
 
 namespace Game::CustomSceneManager {
 
-void SceneLoaderMono::OnCreate() {
-    Scene::Current().KeepAcrossLoads(Owner());
-    // Read before the level's scene goes, so that a slip in it stops nothing that plays.
+Template SceneLoaderMono::FindLoadingPopup() {
     const Template popup = AssetStore::Current().FindResource(ResourcesPath::LoadingPopup);
     const std::string path = fmt::format("resources/{}.json", ResourcesPath::LoadingPopup);
     if (!popup) {
         throw AssetError(path + ": no such file, which each load of a level shows");
     }
-    if (!popup->GetComponent<Canvas>()) {
-        throw AssetError(path + ": the root holds no Canvas, which raises it above all else");
+    if (const std::string lack =
+            Holding::Of<Canvas>(false).Lack(*popup, ", which raises it above all else");
+        !lack.empty()) {
+        throw AssetError(fmt::format("{}: the root {}", path, lack));
     }
-    popupPrefab = popup;
+    return popup;
+}
+
+void SceneLoaderMono::OnCreate() {
+    Scene::Current().KeepAcrossLoads(Owner());
+    // Read before the level's scene goes, so that a slip in it stops nothing that plays.
+    popupPrefab = FindLoadingPopup();
 }
 
 void SceneLoaderMono::OnStart() {
@@ -33,7 +40,8 @@ Routine SceneLoaderMono::Load() {
     Scene& scene = Scene::Current();
 
     if (!popupPrefab) {
-        co_return; // as OnCreate said
+        scene.Destroy(Owner()); // as OnCreate said, so that a later change of level may try again
+        co_return;
     }
     const Ref<Object> popup = scene.Instantiate(popupPrefab);
     popup->GetComponent<Canvas>()->sortingOrder = AboveAllOtherUi;

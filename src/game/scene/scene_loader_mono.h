@@ -13,6 +13,10 @@ class SceneLoaderMono final : public Behaviour {
 public:
     std::string sceneName;
 
+    /// The template of resources/LoadingPopup.json. Throws AssetError for none, or for one that
+    /// holds no Canvas on its root that is switched on.
+    static Template FindLoadingPopup();
+
     void OnCreate() override;
     void OnStart() override;
 

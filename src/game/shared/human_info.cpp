@@ -17,7 +17,8 @@ void HumanInfo::Describe(Fields& fields) {
         .Lasting();
     fields("deathEffectEntityPrefab", deathEffectEntityPrefab)
         .NotNull()
-        .Holding<GameObjectEntity>();
+        .Holding<GameObjectEntity>()
+        .SwitchedOnByPlay(); // as each pooled view is taken
     fields("humanMaterial", humanMaterial);
     fields("generatorMaterial", generatorMaterial);
     fields("pathColor", pathColor);

@@ -3,6 +3,7 @@
 #include "bridge/binding/game_object_entity.h"
 #include "engine/assets/material.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/canvas.h"
 
 #include <fmt/core.h>
 
@@ -24,13 +25,18 @@ std::size_t PartsOf(const Transform& top) {
 void PrefabReferences::Describe(Fields& fields) {
     // Each outcome converts its popup, and every drag places a bridge and its burst, each of them
     // an entity.
+    // The outcome's popup goes on to the next level, or plays this one again.
     fields("levelCompletePopupPrefab", levelCompletePopupPrefab)
         .NotNull()
         .HoldingBelow<GameObjectEntity>()
+        .HoldingBelow("ContinueButtonSerialized")
+        .Holding<Canvas>() // by which it is drawn and clicked, above the level
         .Lasting();
     fields("levelFailedPopupPrefab", levelFailedPopupPrefab)
         .NotNull()
         .HoldingBelow<GameObjectEntity>()
+        .HoldingBelow("RestartButtonSerialized")
+        .Holding<Canvas>()
         .Lasting();
     fields("humanBaseMaterial", humanBaseMaterial);
     fields("humans", humans);
@@ -39,7 +45,10 @@ void PrefabReferences::Describe(Fields& fields) {
         .Holding<GameObjectEntity>()
         .Holding("BridgeSerialized")
         .Lasting();
-    fields("bridgeHitEffectPrefab", bridgeHitEffectPrefab).NotNull().Holding<GameObjectEntity>();
+    fields("bridgeHitEffectPrefab", bridgeHitEffectPrefab)
+        .NotNull()
+        .Holding<GameObjectEntity>()
+        .SwitchedOnByPlay(); // as each pooled view is taken
 }
 
 void PrefabReferences::OnValidate() {

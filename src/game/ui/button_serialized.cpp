@@ -6,7 +6,8 @@ namespace VemorGame::UI {
 
 void ButtonSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("buttons", buttons).NotNull(); // each conversion listens to each
+    // Each conversion listens to each, so one at least must hear clicks.
+    fields("buttons", buttons).NotNull().NotEmpty().Active();
 }
 
 void ButtonSerialized::OnValidate() {

@@ -2,7 +2,9 @@
 
 #include "bridge/authoring/animator_serialized.h"
 #include "bridge/binding/game_object_entity.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/ui/button_serialized.h"
 
 namespace VemorGame::UI {
 
@@ -10,6 +12,9 @@ void PopupSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
     fields("backgroundImage", backgroundImage);
     fields("color", color);
+    // A click on its own buttons closes it by its animator.
+    fields.Beside<ButtonSerialized>();
+    fields.Beside<AnimatorSerialized>();
 }
 
 void PopupSerialized::AddComponent(Entity entity, World&) {
@@ -24,7 +29,9 @@ void PopupButtonSerialized::Describe(Fields& fields) {
         .Holding<GameObjectEntity>()
         .Holding<PopupSerialized>()
         .Holding<AnimatorSerialized>()
+        .Holding<Canvas>() // by which it is drawn and clicked, above the level
         .Lasting();
+    fields.Beside<ButtonSerialized>(); // by whose click it opens
 }
 
 std::optional<std::size_t> PopupButtonSerialized::TimesPlaced(Template) const {

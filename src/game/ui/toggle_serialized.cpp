@@ -3,6 +3,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/button_serialized.h"
 
 namespace VemorGame::UI {
 
@@ -11,12 +12,13 @@ void ToggleSerialized::Describe(Fields& fields) {
     // Each flip moves the knob along its container and colours the bar and the knob.
     fields("knob", knob).NotNull();
     fields("knobContainer", knobContainer).NotNull();
-    fields("barImage", barImage).NotNull();
+    fields("barImage", barImage).NotNull().Active();
     fields("barActiveColor", barActiveColor);
     fields("barInactiveColor", barInactiveColor);
-    fields("knobImage", knobImage).NotNull();
+    fields("knobImage", knobImage).NotNull().Active();
     fields("knobActiveSprite", knobActiveSprite);
     fields("knobInactiveSprite", knobInactiveSprite);
+    fields.Beside<ButtonSerialized>(); // by whose click it flips
 }
 
 void ToggleSerialized::AddComponent(Entity entity, World&) {

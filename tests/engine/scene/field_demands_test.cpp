@@ -7,7 +7,24 @@ namespace {
 
 using testing::ElementsAre;
 
-class Marker final : public Behaviour {};
+/// Play passes over one with "add": false, as over an authoring component that is not added.
+class Marker final : public Behaviour {
+public:
+    bool add = true;
+    bool lit = false;
+
+    void Describe(Fields& fields) override {
+        fields("add", add);
+        fields("lit", lit);
+    }
+    std::string_view LeftOutBy() const override { return add ? "" : "add"; }
+};
+
+/// Goes on to another scene as it starts.
+class Loader final : public Behaviour {
+public:
+    static constexpr bool LoadsAnotherScene = true;
+};
 
 /// Remakes nothing here; it only says that it would.
 class Remaker final : public Behaviour {
@@ -37,6 +54,8 @@ public:
     Ref<Object> doomed;
     Ref<Object> started;
     Template kept;
+    Template pooled;
+    Ref<Marker> working;
 
     void Describe(Fields& fields) override {
         fields("target", target).NotNull();
@@ -46,6 +65,34 @@ public:
         fields("doomed", doomed).DestroyedByPlay();
         fields("started", started).Active();
         fields("kept", kept).Lasting();
+        fields("pooled", pooled).Holding<Marker>().SwitchedOnByPlay();
+        fields("working", working).Active();
+    }
+};
+
+/// Needs one entry at least.
+class Lister final : public Behaviour {
+public:
+    std::vector<Ref<Object>> filled;
+
+    void Describe(Fields& fields) override { fields("filled", filled).NotEmpty(); }
+};
+
+/// Neither a behaviour nor a destroyer: only what play finds.
+class Plain final : public Component {};
+
+class PlainSeeker final : public Behaviour {
+public:
+    void Describe(Fields& fields) override { fields.Finds<Plain>(); }
+};
+
+/// Takes the first Marker that is lit on its object or below it.
+class Listener final : public Behaviour {
+public:
+    void Describe(Fields& fields) override {
+        fields.BesideOrBelow<Marker>(
+            [](const Component& marker) { return static_cast<const Marker&>(marker).lit; },
+            " that is lit");
     }
 };
 
@@ -107,13 +154,20 @@ class FieldDemandsTest : public Testing::AuthoringTest {
 protected:
     FieldDemandsTest() {
         runtime.Components()
-            .Add<Marker, Remaker, Mortal, Holder, Paired, Seeker, Spawner, OneShot>();
+            .Add<Marker, Loader, Remaker, Mortal, Holder, Paired, Seeker, Listener, Spawner,
+                 OneShot, Plain, PlainSeeker, Lister>();
         tempAssets.Write("marked.json", R"({"components": [{"type": "Marker"}]})");
         tempAssets.Write("marked_below.json", R"({"children": [{"name": "Flag",
                                                    "components": [{"type": "Marker"}]}]})");
         tempAssets.Write("marked_when_on.json", R"({"children": [{"active": false,
                                                      "components": [{"type": "Marker"}]}]})");
         tempAssets.Write("bare.json", "{}");
+        tempAssets.Write("marked_off.json",
+                         R"({"active": false, "components": [{"type": "Marker"}]})");
+        tempAssets.Write("off.json", R"({"components": [{"type": "Marker", "enabled": false}]})");
+        tempAssets.Write("left_out.json", R"({"components": [{"type": "Marker", "add": false}]})");
+        tempAssets.Write("deep_off.json", R"({"children": [{"name": "Pole", "active": false,
+            "children": [{"name": "Flag", "components": [{"type": "Marker"}]}]}]})");
         tempAssets.Write("mortal_below.json", R"({"children": [{"name": "Fuse",
                                                    "components": [{"type": "Mortal"}]}]})");
         // A template that a field gives, which holds one that gives a faulty one in turn.
@@ -128,14 +182,23 @@ TEST_F(FieldDemandsTest, AFieldThatMeetsEveryDemandLoads) {
     EXPECT_TRUE(LoadObjects(With("Holder", R"("target": ".", "spawn": "marked.json",
                           "spawns": ["marked.json", null, "marked_below.json", "fine.json"],
                           "parts": [{"marker": "/Marked"}], "doomed": "/Marked",
-                          "kept": "marked.json")") +
-                            ", " + With("Marker", "", R"("name": "Marked")") + ", " +
-                            With("Seeker")));
+                          "kept": "marked.json", "pooled": "marked_off.json",
+                          "working": "/Found")") +
+                            ", " + With("Marker", "", R"("name": "Found")") + ", " +
+                            With("Marker", "", R"("name": "Marked")") + ", " + With("Seeker") +
+                            ", " + With("Lister", R"("filled": ["."])")));
     // What destroys an object may follow what lies there, and what lies there may follow itself.
     EXPECT_TRUE(LoadObjects(With("Holder", R"("target": "/Doomed/Flag", "doomed": "/Doomed")") +
                             R"(, {"name": "Doomed", "components": [{"type": "Marker"},
                                   {"type": "Holder", "target": "."}, {"type": "Paired",
                                   "second": "Flag"}], "children": [{"name": "Flag"}]})"));
+    // One that switches its own object off is passed over for one that play would find at work.
+    EXPECT_TRUE(LoadObjects(With("Seeker") + ", " +
+                            With("Marker", R"("enabled": false)", R"("name": "Off")") + ", " +
+                            R"({"components": [{"type": "Listener"}], "children": [
+                                  {"components": [{"type": "Marker", "lit": true}]}]})"));
+    // The boot scene's loader goes on alone.
+    EXPECT_TRUE(LoadObjects(With("Loader")));
 }
 
 TEST_F(FieldDemandsTest, EachBrokenDemandIsRefusedAtTheFieldsPlaceWithItsReason) {
@@ -153,7 +216,8 @@ TEST_F(FieldDemandsTest, EachBrokenDemandIsRefusedAtTheFieldsPlaceWithItsReason)
          "Marker on it or below it, which play takes from it"},
         {With("Holder", target + R"("spawns": ["marked_when_on.json"])"),
          "scene.json: objects[0].components[0].spawns[0]: the template \"marked_when_on.json\" "
-         "holds no Marker on it or below it, which play takes from it"},
+         "holds no Marker on it or below it that is switched on, which play takes from it: the one "
+         "on \"Object\", which has \"active\": false"},
         {With("Holder", target + R"("parts": [{"marker": "/M"}, {}])") + ", " +
              With("Marker", "", R"("name": "M")"),
          "scene.json: objects[0].components[0].parts[1].marker: must not be null, as play "
@@ -171,8 +235,8 @@ TEST_F(FieldDemandsTest, EachBrokenDemandIsRefusedAtTheFieldsPlaceWithItsReason)
          "faulty.json: components[1].target: must not be null, as play follows it"},
         {With("Holder", target + R"("started": "/Off")") + ", " +
              With("Marker", "", R"("name": "Off", "active": false)"),
-         "scene.json: objects[0].components[0].started: the object \"Off\" is switched off, or "
-         "lies below one that is, and play takes it as the scene starts"},
+         "scene.json: objects[0].components[0].started: the object \"Off\" has \"active\": "
+         "false, and play takes it as the scene starts"},
         {With("Marker") + "," + With("Paired"),
          "scene.json: objects[1].components[0].second: first, second are all null, and play "
          "follows the first that is set"},
@@ -202,6 +266,55 @@ TEST_F(FieldDemandsTest, EachBrokenDemandIsRefusedAtTheFieldsPlaceWithItsReason)
                          "active object, which this Seeker looks for in it"},
         {With("Seeker") + ", " + With("Marker", "", R"("name": "M", "active": false)"),
          "scene.json: objects[0].components[0]: the scene holds no Marker"},
+        // Switched off, not added, or on or below an object switched off: play finds none at work.
+        {With("Holder", target + R"("spawn": "off.json")"),
+         "scene.json: objects[0].components[0].spawn: the template \"off.json\" holds no Marker "
+         "that is switched on, which play takes from it: the one on \"off\" has \"enabled\": "
+         "false"},
+        {With("Holder", target + R"("spawn": "left_out.json")"),
+         "scene.json: objects[0].components[0].spawn: the template \"left_out.json\" holds no "
+         "Marker that is switched on, which play takes from it: the one on \"left_out\" has "
+         "\"add\": false"},
+        {With("Holder", target + R"("spawns": ["deep_off.json"])"),
+         "scene.json: objects[0].components[0].spawns[0]: the template \"deep_off.json\" holds no "
+         "Marker on it or below it that is switched on, which play takes from it: the one on "
+         "\"Flag\", below \"Pole\", which has \"active\": false"},
+        // Only where the field says that play switches it on may the template's own switch be off.
+        {With("Holder", target + R"("spawn": "marked_off.json")"),
+         "scene.json: objects[0].components[0].spawn: the template \"marked_off.json\" holds no "
+         "Marker that is switched on, which play takes from it: the one on \"marked_off\", "
+         "which has \"active\": false"},
+        {With("Lister", R"("filled": [])"),
+         "scene.json: objects[0].components[0].filled: must hold at least one entry, as play "
+         "needs one"},
+        {With("Holder", target + R"("working": "/M")") + ", " +
+             With("Marker", R"("add": false)", R"("name": "M")"),
+         "scene.json: objects[0].components[0].working: the Marker on \"M\" has \"add\": false, "
+         "and play needs it switched on"},
+        {With("Holder", target + R"("started": "/Top/Child")") +
+             R"(, {"name": "Top", "active": false, "children": [{"name": "Child"}]})",
+         "scene.json: objects[0].components[0].started: the object \"Child\" lies below "
+         "\"Top\", which has \"active\": false, and play takes it as the scene starts"},
+        {R"({"name": "Thing", "components": [{"type": "Paired", "first": "."},
+             {"type": "Marker", "enabled": false}]})",
+         "scene.json: objects[0].components[0]: the object \"Thing\" holds no Marker that is "
+         "switched on, which this Paired takes from it: the one on \"Thing\" has \"enabled\": "
+         "false"},
+        {R"({"name": "Ear", "components": [{"type": "Listener"}], "children": [
+             {"name": "Bell", "components": [{"type": "Marker"}]}]})",
+         "scene.json: objects[0].components[0]: the object \"Ear\" holds no Marker that is lit on "
+         "it or below it, which this Listener takes from it"},
+        {With("Seeker") + ", " + With("Marker", R"("add": false)", R"("name": "M")"),
+         "scene.json: objects[0].components[0]: the scene holds no Marker that is switched on, "
+         "which this Seeker looks for in it: the one on \"M\" has \"add\": false"},
+        // What destroys its own object takes everything on it too, and what is found there.
+        {R"({"name": "Top", "components": [{"type": "Mortal"}, {"type": "Marker"}]})",
+         "scene.json: objects[0].components[1]: play destroys the object \"Top\", with all below "
+         "it, as its Mortal says, and so this Marker too"},
+        {With("PlainSeeker") + R"(, {"name": "M", "components": [{"type": "Mortal"},
+                                    {"type": "Plain"}]})",
+         "scene.json: objects[0].components[0]: play destroys the object \"M\" as its Mortal "
+         "says, but this PlainSeeker takes the Plain there after"},
     };
 
     for (const auto& [objects, error] : cases) {
@@ -233,6 +346,12 @@ TEST_F(FieldDemandsTest, ATemplatePlacedAgainAndAgainMakesAtMost200ObjectsAndCom
         {"type": "OneShot", "spawned": "turn_a.json"}, {"type": "OneShot", "spawned": "turn_c.json"}],
         "children": [{}, {}, {}, {}, {}]})");
     tempAssets.Write("turn_c.json", Rooted(R"({"type": "Marker"})", 100));
+    // What a turn places again and again counts once in it, as often as the turn comes round.
+    tempAssets.Write("again_a.json",
+                     Rooted(R"({"type": "Spawner", "spawned": "again_b.json"})", 188));
+    tempAssets.Write("again_b.json", R"({"components": [
+        {"type": "OneShot", "spawned": "again_a.json"}, {"type": "Spawner", "spawned": "turn_c.json"}],
+        "children": [{}, {}, {}, {}, {}]})");
 
     EXPECT_TRUE(LoadObjects(With("Spawner", R"("spawned": "again200.json")")));
     EXPECT_TRUE(LoadObjects(With("OneShot", R"("spawned": "round200a.json")")));
@@ -248,6 +367,11 @@ TEST_F(FieldDemandsTest, ATemplatePlacedAgainAndAgainMakesAtMost200ObjectsAndCom
                             "make at most 200 objects and components, as it places itself by way "
                             "of what it places, at each turn, not 201"));
     EXPECT_FALSE(LoadObjects(With("OneShot", R"("spawned": "turn_a.json")")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("scene.json: objects[0].components[0]: spawned's spawned's spawned may "
+                            "make at most 200 objects and components, as it places itself by way "
+                            "of what it places, at each turn, not 300"));
+    EXPECT_FALSE(LoadObjects(With("OneShot", R"("spawned": "again_a.json")")));
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre("scene.json: objects[0].components[0]: spawned's spawned's spawned may "
                             "make at most 200 objects and components, as it places itself by way "
@@ -289,6 +413,66 @@ TEST_F(FieldDemandsTest, NoTemplateThatPlayPlacesMayRemakeTheScene) {
         EXPECT_FALSE(LoadObjects(objects));
         EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith(error)));
     }
+}
+
+TEST_F(FieldDemandsTest, OnlyTheObjectsOfASceneThatNothingElseRemakesMayLoadAnotherScene) {
+    tempAssets.Write("loading.json", R"({"children": [{"components": [{"type": "Loader"}]}]})");
+    tempAssets.Write("placing_loader.json", R"({"components": [{"type": "OneShot",
+                                                                "spawned": "loading.json"}]})");
+    const struct {
+        std::string objects, error;
+    } cases[]{
+        {R"({"template": "loading.json"})",
+         "loading.json: children[0].components[0]: this Loader loads another scene as it starts: "
+         "only the objects of a scene's own file may hold one, never a template or a resource, as "
+         "each load that placed it would load once more, in the scene at scene.json: objects[0]"},
+        {With("OneShot", R"("spawned": "placing_loader.json")"),
+         "loading.json: children[0].components[0]: this Loader loads another scene"},
+        {With("Loader") + ", " + With("Remaker", "", R"("name": "Level")"),
+         "scene.json: objects[0].components[0]: this Loader loads another scene as it starts, and "
+         "the Remaker on \"Level\" remakes this one: only a scene that nothing else remakes, as "
+         "the boot scene, may hold one"},
+        // What the scene holds waits for one that remakes it, which never comes switched off.
+        {With("Remaker", R"("enabled": false)"),
+         "scene.json: objects[0].components[0]: this Remaker on \"Thing\" has \"enabled\": "
+         "false, and so never remakes the scene, which play needs it to"},
+        {With("Loader", "", R"("name": "Boot", "active": false)"),
+         "scene.json: objects[0].components[0]: this Loader on \"Boot\", which has \"active\": "
+         "false, and so never remakes the scene"},
+    };
+
+    for (const auto& [objects, error] : cases) {
+        SCOPED_TRACE(objects);
+        EXPECT_FALSE(LoadObjects(objects));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith(error)));
+    }
+}
+
+struct Filled {
+    std::vector<int> entries;
+
+    void Describe(Fields& fields) { fields("entries", entries).NotEmpty(); }
+};
+
+TEST_F(FieldDemandsTest, AResourceIsRefusedWhatItHoldsThatRemakesTheSceneAndARecordItsDemands) {
+    AssetStore& store = AssetStore::Current();
+    tempAssets.Write("resources/Fine.json", R"({"components": [{"type": "Marker"}]})");
+    tempAssets.Write("resources/Level.json", R"({"components": [{"type": "Remaker"}]})");
+    tempAssets.Write("resources/Placing.json", R"({"children": [{"name": "Spawner",
+        "components": [{"type": "OneShot", "spawned": "remaking_root.json"}]}]})");
+    tempAssets.Write("remaking_root.json", R"({"components": [{"type": "Remaker"}]})");
+    tempAssets.Write("resources/Empty.json", R"({"entries": []})");
+
+    EXPECT_TRUE(store.FindResource("Fine"));
+    EXPECT_EQ(ErrorOf([&] { store.FindResource("Level"); }),
+              "resources/Level.json: it holds a Remaker on \"Level\", which remakes the scene: a "
+              "resource may hold none, as play places it in the scenes that it makes");
+    EXPECT_EQ(ErrorOf([&] { store.FindResource("Placing"); }),
+              "resources/Placing.json: it holds a Remaker on \"remaking_root\", in the template "
+              "\"remaking_root.json\" that it places, which remakes the scene: a resource may hold "
+              "none, as play places it in the scenes that it makes");
+    EXPECT_EQ(ErrorOf([&] { store.LoadRecord<Filled>("Empty"); }),
+              "resources/Empty.json: entries: must hold at least one entry, as play needs one");
 }
 
 } // namespace

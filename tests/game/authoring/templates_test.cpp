@@ -130,8 +130,8 @@ TEST_F(TemplatesTest, AValueThatCannotBePlayedIsRefusedWithItsPlace) {
 
     for (const auto& [object, problem] : cases) {
         SCOPED_TRACE(object);
-        tempAssets.Write("scenes/wrong.json",
-                         R"({"objects": [{"name": "Right"}, {)" + object + "}]}");
+        tempAssets.Write("scenes/wrong.json", R"({"objects": [{"name": "Right"}, {)" + object +
+                                                  R"(}, {"template": "templates/tower_1.json"}]})");
         EXPECT_FALSE(SceneLoader::Current().LoadNow("scenes/wrong.json"));
         EXPECT_THAT(log.TakeErrors(),
                     testing::ElementsAre(testing::AllOf(
@@ -185,8 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
              "scenes/levels/01.json: objects[0].components[0].prefabReferences: must not be null"},
         Slip{"CrowdSwitchedOff", "templates/level.json", R"({"name": "Crowd",)",
              R"({"name": "Crowd", "active": false,)",
-             "templates/level.json: components[0]: the scene holds no AnimationMeshGenerator on an "
-             "active object, which this LevelController looks for in it"},
+             "templates/level.json: components[0]: the scene holds no AnimationMeshGenerator that "
+             "is switched on, which this LevelController looks for in it: the one on \"Crowd\", "
+             "which has \"active\": false, in the scene at scenes/levels/01.json: objects[0]"},
         Slip{"CrowdAnimatesItself", "templates/level.json",
              R"({"type": "AnimationMeshGenerator", "animations": [
          {"animationStateName": "Idle", "nSample": 30, "animator": "Idle",)",
@@ -254,8 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
         Slip{"SettingsPopupThatPreloads", "templates/ui/settings_popup.json",
              R"({"type": "AnimatorSerialized", "animator": "."},)",
              R"({"type": "AnimatorSerialized", "animator": "."}, {"type": "Preload"},)",
-             "templates/ui/hud.json: children[2].components[3]: popupPrefab gives the template "
-             "\"templates/ui/settings_popup.json\", which holds a Preload"},
+             "templates/ui/settings_popup.json: components[3]: this Preload loads another scene as "
+             "it starts: only the objects of a scene's own file may hold one, never a template"},
         Slip{"RestartWithoutButton", "templates/ui/hud.json",
              R"({"type": "ButtonSerialized", "buttons": ["."]},)",
              R"({"type": "ButtonSerialized", "buttons": [null]},)",
@@ -296,9 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
         Slip{"CrowdSwitchedOffInTheScene", "scenes/levels/01.json",
              R"("children": [{"name": "Camera",)",
              R"("children": [{"name": "Crowd", "active": false}, {"name": "Camera",)",
-             "templates/level.json: components[0]: the scene holds no AnimationMeshGenerator on an "
-             "active object, which this LevelController looks for in it, in the scene at "
-             "scenes/levels/01.json: objects[0]"},
+             "templates/level.json: components[0]: the scene holds no AnimationMeshGenerator that "
+             "is switched on, which this LevelController looks for in it: the one on \"Crowd\", "
+             "which has \"active\": false, in the scene at scenes/levels/01.json: objects[0]"},
         Slip{"CrowdStateMisspelt", "templates/level.json", R"("animationStateName": "Idle")",
              R"("animationStateName": "Idel")",
              "templates/level.json: children[3].components[0]: animations[0].animationStateName: "
@@ -325,11 +326,101 @@ INSTANTIATE_TEST_SUITE_P(
                 {"type": "DestroyLaterSerialized", "lifeTime": 1})",
              "scenes/levels/01.json: objects[2].components[0].polePrefabs[0]: the template "
              "\"templates/parts/pole_3.json\" holds a DestroyLaterSerialized"},
+        Slip{"HumanNotAdded", "templates/human_player.json",
+             R"({"type": "HumanSerialized", "side": "Player"})",
+             R"({"type": "HumanSerialized", "side": "Player", "add": false})",
+             "templates/level.json: components[2].humans[0].humanEntityPrefab: the template "
+             "\"templates/human_player.json\" holds no HumanSerialized that is switched on, which "
+             "play takes from it: the one on \"Human\" has \"add\": false"},
+        Slip{"BridgeSwitchedOff", "templates/bridge.json",
+             R"({"type": "BridgeSerialized", "lineRenderer": "."})",
+             R"({"type": "BridgeSerialized", "enabled": false, "lineRenderer": "."})",
+             "templates/level.json: components[2].bridgeEntityPrefab: the template "
+             "\"templates/bridge.json\" holds no BridgeSerialized that is switched on, which play "
+             "takes from it: the one on \"Bridge\" has \"enabled\": false"},
+        Slip{"BridgeLineSwitchedOff", "templates/bridge.json", R"({"type": "LineRenderer",)",
+             R"({"type": "LineRenderer", "enabled": false,)",
+             "templates/bridge.json: components[1].lineRenderer: the LineRenderer on \"Bridge\" "
+             "has \"enabled\": false, and play needs it switched on"},
+        Slip{"SettingsPopupUnseen", "templates/ui/settings_popup.json",
+             R"({"type": "Canvas", "sortingOrder": 1})",
+             R"({"type": "Canvas", "sortingOrder": 1, "enabled": false})",
+             "templates/ui/hud.json: children[2].components[3].popupPrefab: the template "
+             "\"templates/ui/settings_popup.json\" holds no Canvas that is switched on, which play "
+             "takes from it: the one on \"SettingsPopup\" has \"enabled\": false"},
+        Slip{"WinPopupBindingSwitchedOff", "templates/ui/level_complete_popup.json",
+             R"("template": "templates/ui/popup.json",)",
+             R"("template": "templates/ui/popup.json",
+                "components": [{"type": "GameObjectEntity", "enabled": false}],)",
+             "templates/level.json: components[2].levelCompletePopupPrefab: the template "
+             "\"templates/ui/level_complete_popup.json\" holds no GameObjectEntity on it or below "
+             "it that is switched on, which play takes from it: the one on \"LevelCompletePopup\" "
+             "has \"enabled\": false"},
+        Slip{"WinPopupWithoutContinue", "templates/ui/level_complete_popup.json",
+             R"({"type": "ContinueButtonSerialized"})",
+             R"({"type": "ContinueButtonSerialized", "add": false})",
+             "templates/level.json: components[2].levelCompletePopupPrefab: the template "
+             "\"templates/ui/level_complete_popup.json\" holds no ContinueButtonSerialized on it "
+             "or below it that is switched on, which play takes from it: the one on \"Continue\" "
+             "has \"add\": false"},
+        Slip{"SettingsPopupWithoutButtons", "templates/ui/settings_popup.json",
+             R"("buttons": ["Panel/Close", "Shade"])", R"("buttons": [])",
+             "templates/ui/settings_popup.json: components[3].buttons: must hold at least one "
+             "entry, as play needs one"},
+        Slip{"GateTriggerSwitchedOff", "templates/gate.json",
+             R"({"type": "CylinderCollider", "isTrigger": true,)",
+             R"({"type": "CylinderCollider", "enabled": false, "isTrigger": true,)",
+             "templates/gate.json: components[2]: the object \"Gate\" holds no Collider that is a "
+             "trigger on it or below it that is switched on, which this TriggerSerialized takes "
+             "from it: the one on \"Gate\" has \"enabled\": false, in the scene at "
+             "scenes/levels/06.json: objects[4]",
+             "scenes/levels/06.json"},
+        Slip{"ControllerSwitchedOff", "templates/level.json",
+             R"({"type": "LevelController", "prefabReferences": "."})",
+             R"({"type": "LevelController", "enabled": false, "prefabReferences": "."})",
+             "templates/level.json: components[0]: this LevelController on \"Level\" has "
+             "\"enabled\": false, and so never remakes the scene, which play needs it to, in the "
+             "scene at scenes/levels/01.json: objects[0]"},
+        Slip{
+            "EveryTowerSwitchedOff", "templates/parts/tower.json", R"("layer": "HumanGenerator",)",
+            R"("layer": "HumanGenerator", "active": false,)",
+            "templates/level.json: components[0]: the scene holds no HumanGeneratorSerialized that "
+            "is switched on, which this LevelController looks for in it: the one on \"Tower\", "
+            "which has \"active\": false"},
+        // What destroys the tower itself takes its generator with it.
+        Slip{"TowerThatDestroysItself", "templates/parts/tower.json",
+             R"({"type": "NavObstacle", "clearance": 0.3})",
+             R"({"type": "NavObstacle", "clearance": 0.3},
+                {"type": "DestroyLaterSerialized", "lifeTime": 40})",
+             "scenes/levels/01.json: objects[2].components[0]: play destroys the object \"Tower\", "
+             "with all below it, as its DestroyLaterSerialized says, and so this "
+             "HumanGeneratorSerialized too"},
+        Slip{
+            "TowerThatLeavesTheScreen", "templates/parts/tower.json",
+            R"({"type": "NavObstacle", "clearance": 0.3})",
+            R"({"type": "NavObstacle", "clearance": 0.3}, {"type": "DestroyOutOfScreenSerialized"})",
+            "scenes/levels/01.json: objects[2].components[0]: play destroys the object \"Tower\", "
+            "with all below it, as its DestroyOutOfScreenSerialized says"},
+        Slip{"CameraThatDestroysItself", "templates/level.json", R"({"type": "Camera",)",
+             R"({"type": "GameObjectEntity"}, {"type": "DestroyLaterSerialized", "lifeTime": 40},
+                {"type": "Camera",)",
+             "templates/level.json: components[0]: play destroys the object \"Camera\" as its "
+             "DestroyLaterSerialized says, but this LevelController takes the Camera there after"},
+        Slip{"PreloadAmongTheLevelsObjects", "scenes/levels/01.json", R"("objects": [)",
+             R"("objects": [{"components": [{"type": "Preload"}]},)",
+             "scenes/levels/01.json: objects[0].components[0]: this Preload loads another scene as "
+             "it starts, and the LevelController on \"Level\" remakes this one"},
+        Slip{"TowerThatPreloads", "templates/parts/tower.json",
+             R"({"type": "NavObstacle", "clearance": 0.3})",
+             R"({"type": "NavObstacle", "clearance": 0.3}, {"type": "Preload"})",
+             "templates/parts/tower.json: components[4]: this Preload loads another scene as it "
+             "starts: only the objects of a scene's own file may hold one, never a template"},
         Slip{"CameraSwitchedOff", "scenes/levels/01.json",
              R"({"name": "Camera", "components": [{"type": "Camera",)",
              R"({"name": "Camera", "active": false, "components": [{"type": "Camera",)",
-             "templates/level.json: components[0]: the scene holds no Camera on an active object, "
-             "which this LevelController looks for in it, in the scene at scenes/levels/01.json"}),
+             "templates/level.json: components[0]: the scene holds no Camera that is switched on, "
+             "which this LevelController looks for in it: the one on \"Camera\", which has "
+             "\"active\": false, in the scene at scenes/levels/01.json: objects[0]"}),
     [](const testing::TestParamInfo<Slip>& info) { return std::string(info.param.name); });
 
 TEST_F(TemplatesTest, ABurstStartsAfreshWhenItIsTakenFromThePool) {

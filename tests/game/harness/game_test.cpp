@@ -60,8 +60,17 @@ void GameTest::ForgetProcessState() {
 
 void GameTest::Boot() {
     ForgetProcessState();
-    ASSERT_TRUE(SceneLoader::Current().LoadNow("scenes/boot.json"));
-    FinishLoading();
+    const bool booted = SceneLoader::Current().LoadNow("scenes/boot.json");
+    if (booted) {
+        FinishLoading();
+    }
+    // Before anything that the refused file leads to, so that the first failure names it.
+    if (!refusalExpected) {
+        if (const std::vector<std::string> errors = log.TakeErrors(); !errors.empty()) {
+            FAIL() << fmt::format("{}", fmt::join(errors, "\n"));
+        }
+    }
+    ASSERT_TRUE(booted);
 }
 
 void GameTest::Start(const LevelPlan& plan, int levelNo) {

@@ -45,13 +45,16 @@ protected:
     explicit GameTest(const std::filesystem::path& assets = FindAssetFolder());
     ~GameTest() override;
 
-    /// Starts as the program does, from whatever is saved, and waits for the level.
+    /// Starts as the program does, from whatever is saved, and waits for the level. An error on the
+    /// way, as a load's refusal, fails the test at once with its line, unless `refusalExpected`.
     void Boot();
     /// Boots into `plan` as the level of that number. It is every level of the list.
     void Start(const LevelPlan& plan, int levelNo = 0);
     void WriteLevelList(const std::vector<std::string>& scenePaths);
     /// Runs until the loading popup has gone.
     void FinishLoading();
+
+    bool refusalExpected = false; // the test takes the errors of Boot itself
 
     /// False if the condition still does not hold after that many seconds.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 10.0f);

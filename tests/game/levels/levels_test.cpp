@@ -50,6 +50,9 @@ protected:
         Game::CustomSceneManager::SetLastUnlockedLevel(level.levelNo);
         DataManager::Save();
         Boot();
+        if (HasFatalFailure()) {
+            return; // with the refusal of the level's load
+        }
         ASSERT_EQ(SceneLoader::Current().ScenePath(), level.scenePath);
         Random::Seed(1); // the shuffle of the repeated levels has set a seed of its own
     }

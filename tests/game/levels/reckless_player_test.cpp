@@ -230,6 +230,9 @@ TEST_P(RecklessPlayerTest, CannotBreakTheGame) {
     Game::CustomSceneManager::SetLastUnlockedLevel(levelNo);
     DataManager::Save();
     Boot();
+    if (HasFatalFailure()) {
+        return; // with the refusal of the level's load
+    }
     ASSERT_EQ(SceneLoader::Current().ScenePath(), GetParam().scenePath);
     RecklessPlayer player(static_cast<std::uint32_t>(levelNo) + 1);
     const int frames = FramesPerLevel();

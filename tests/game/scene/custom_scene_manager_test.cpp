@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_events.h"
 #include "game/harness/game_test.h"
+#include "game/scene/scene_loader_mono.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -104,6 +105,78 @@ TEST_F(LevelOrderTest, TheLoadingPopupCoversTheLoadAndBlocksThePointer) {
     RunFrames();
     EXPECT_THAT(scene.Roots(), testing::IsEmpty());
 }
+
+TEST_F(LevelOrderTest, ALoadAskedForWhileAnotherIsOnItsWayIsPassedOver) {
+    MakeList(2);
+    Levels::LoadScene("0.json");
+    RunFrames(); // the loading popup is up
+    Levels::LoadScene("1.json");
+    EXPECT_EQ(scene.FindAll<Levels::SceneLoaderMono>().size(), 1u);
+    EXPECT_EQ(LoadedEntry(), 0);
+
+    Levels::LoadScene("1.json"); // once that one has gone
+    EXPECT_EQ(LoadedEntry(), 1);
+}
+
+/// A change to a shipped resource, or a resource of its own when `from` is empty, and the start
+/// of the one error of the game's start.
+struct ResourceSlip {
+    std::string_view name, file, from, to, error;
+};
+
+class ResourceSlipTest : public GameTest, public testing::WithParamInterface<ResourceSlip> {};
+
+TEST_P(ResourceSlipTest, IsRefusedAsTheGameStartsAndGoesOnToNoLevel) {
+    const ResourceSlip& slip = GetParam();
+    std::string text = slip.from.empty() ? std::string() : tempAssets.Read(slip.file);
+    text.replace(text.find(slip.from), slip.from.size(), slip.to);
+    tempAssets.Write(slip.file, text);
+
+    refusalExpected = true;
+    Boot();
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::StartsWith(slip.error)));
+    EXPECT_EQ(SceneLoader::Current().ScenePath(), "scenes/boot.json");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OfShippedResources, ResourceSlipTest,
+    testing::Values(
+        ResourceSlip{
+            "CoverThatPreloads", "resources/LoadingPopup.json",
+            R"("template": "templates/ui/cover.json")",
+            R"("template": "templates/ui/cover.json", "components": [{"type": "Preload"}])",
+            "resources/LoadingPopup.json: children[0].components[0]: this Preload loads "
+            "another scene as it starts: only the objects of a scene's own file may hold "
+            "one, never a template or a resource"},
+        ResourceSlip{"PopupThatIsALevel", "resources/LoadingPopup.json",
+                     R"("template": "templates/ui/canvas.json",)",
+                     R"("template": "templates/level.json",)",
+                     "resources/LoadingPopup.json: it holds a LevelController on \"Level\", which "
+                     "remakes the scene: a resource may hold none, as play places it in the scenes "
+                     "that it makes"},
+        ResourceSlip{"CanvasSwitchedOff", "resources/LoadingPopup.json",
+                     R"("template": "templates/ui/canvas.json",)",
+                     R"("template": "templates/ui/canvas.json", "components": [
+                          {"type": "Canvas", "enabled": false}],)",
+                     "resources/LoadingPopup.json: the root holds no Canvas that is switched on, "
+                     "which raises it above all else: the one on \"canvas\" has \"enabled\": "
+                     "false"},
+        ResourceSlip{"WithoutCanvas", "resources/LoadingPopup.json",
+                     R"("template": "templates/ui/canvas.json",)", "",
+                     "resources/LoadingPopup.json: the root holds no Canvas, which raises it above "
+                     "all else"},
+        ResourceSlip{"ListWithoutLevels", "resources/DefLevelList.json", "", R"({"levels": []})",
+                     "resources/DefLevelList.json: levels: must hold at least one entry, as play "
+                     "needs one"},
+        ResourceSlip{"ListOfAMissingScene", "resources/DefLevelList.json",
+                     R"("scenes/levels/02.json")", R"("scenes/levels/two.json")",
+                     "resources/DefLevelList.json: levels[1].scenePath: there is no scene file "
+                     "\"scenes/levels/two.json\""},
+        ResourceSlip{"OtherThatPlacesALevel", "resources/Extra.json", "",
+                     R"({"children": [{"template": "templates/level.json"}]})",
+                     "resources/Extra.json: it holds a LevelController on \"Level\", which remakes "
+                     "the scene"}),
+    [](const testing::TestParamInfo<ResourceSlip>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace VemorGame

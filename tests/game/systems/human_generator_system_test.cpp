@@ -54,6 +54,7 @@ TEST_F(GeneratorTest, EverySideBreedsOneHumanEachHalfSecondUntilFull) {
 }
 
 TEST_F(GeneratorTest, MoreHumansThanSlotsAreAnAuthoringError) {
+    refusalExpected = true;
     Start({{{Player, {0, -8}, 7}, {Enemy, {0, 8}, 0}}});
     EXPECT_THAT(log.TakeErrors(),
                 testing::ElementsAre(testing::AllOf(

@@ -88,6 +88,10 @@ TEST_F(DrawingTest, SceneryOnTheTowersLayerAnswersNoPointer) {
         PressAt({-5, 0});
         DragTo({0, 8});
         Release();
+        PressAt(PlaceOf(0)); // nor does a drag from a tower that ends on it
+        DragTo({-5, 0});
+        Release();
+        EXPECT_EQ(CountOf<BridgeComp>(), 0) << isBound;
         DrawBridge(0, 1); // the tower still answers beside it
         EXPECT_EQ(CountOf<BridgeComp>(), 1) << isBound;
         EntitiesWith<BridgeComp>().at(0).Destroy();

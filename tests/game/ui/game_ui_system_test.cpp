@@ -114,6 +114,20 @@ TEST_F(SettingsTest, TogglesAreSavedAndShownAgainInTheNextRun) {
                     -sound.knobContainer->SizeDelta().x - onEnd.x);
 }
 
+TEST_F(SettingsTest, AToggleTappedTwiceInARowEndsWhereItStartedAndShowsIt) {
+    OpenSettings();
+    const ToggleComp& sound = EntitiesWith<SoundToggleComp>().at(0).GetComponent<ToggleComp>();
+    const Vec2 onEnd = sound.knob->AnchoredPosition();
+    ClickOn("Sound");
+    ClickOn("Sound"); // while the knob is still on its way
+    RunSeconds(0.5f);
+
+    EXPECT_TRUE(GameUISystem::SoundOn());
+    EXPECT_TRUE(sound.enabled);
+    EXPECT_EQ(sound.barImage->color, sound.barActiveColor);
+    EXPECT_FLOAT_EQ(sound.knob->AnchoredPosition().x, onEnd.x);
+}
+
 TEST_F(SettingsTest, TheVibrationToggleSwitchesTheHapticsAtOnceAndAtTheNextStart) {
     OpenSettings();
     for (const bool on : {false, true, false}) {
