@@ -196,20 +196,39 @@ bool Program::Run() {
         return false;
     }
     StopSignals::Catch();
-    // However the loop ends, short of a kill and also by a failure: the last win may wait for
-    // another copy's save.
+    // However the loop ends, short of a kill and also by a failure: the last win may be unsaved.
     try {
         RunLoop();
     } catch (...) {
-        VemorLib::DataManagement::DataManager::FinishSaving();
+        EndPlay();
         throw;
     }
-    VemorLib::DataManagement::DataManager::FinishSaving();
+    const bool isDisplayKept = EndPlay();
     if (!options.screenshotFile.empty()) {
         renderer->Draw(); // afresh, since presenting a picture gives it away
         SaveScreenshot(options.screenshotFile, renderer->EncodePng());
     }
-    return true;
+    return isDisplayKept;
+}
+
+/// Closes an on-screen window at once, since the last save may wait up to a minute, then makes
+/// that save. False when the window's display failed.
+bool Program::EndPlay() {
+    const std::string displayFailure = window ? window->DisplayFailure() : std::string();
+    if (!displayFailure.empty()) {
+        Log::Error(fmt::format("{}, so the game ends", displayFailure));
+    }
+    if (!options.headless) {
+        renderer.reset();
+        window.reset();
+    }
+    namespace Saves = VemorLib::DataManagement::DataManager;
+    if (Saves::IsSavePending()) {
+        StopSignals::BeginWaitForSave();
+    }
+    Saves::FinishSaving();
+    StopSignals::EndWaitForSave();
+    return displayFailure.empty();
 }
 
 void Program::RunLoop() {
@@ -228,11 +247,14 @@ void Program::RunHeadless() {
 
 void Program::RunInWindow() {
     FramePacer pacer;
-    while (HasFramesLeft() && !window->IsCloseRequested() && !StopSignals::Arrived()) {
+    while (HasFramesLeft() && IsWindowKept() && !StopSignals::Arrived()) {
         const bool isSteady = options.frames.has_value();
         const float elapsed =
             pacer.AwaitFrame(isSteady ? Runtime::SteadyRate : window->RefreshRate());
         window->PollEvents([](const DeviceEvent& event) { Input::Current().Post(event); });
+        if (!window->DisplayFailure().empty()) {
+            break; // nothing may draw on it now
+        }
         if (window->IsMinimized()) {
             window->WaitForEvent(MinimizedNap);
             continue;
@@ -241,6 +263,10 @@ void Program::RunInWindow() {
         renderer->Draw();
         window->Present();
     }
+}
+
+bool Program::IsWindowKept() const {
+    return !window->IsCloseRequested() && window->DisplayFailure().empty();
 }
 
 bool Program::HasFramesLeft() const {

@@ -22,6 +22,9 @@ public:
 
     bool IsRunning() const { return running; }
 
+    /// Keeps the part running past this object, and SDL with it.
+    void LeaveRunning() { running = false; }
+
 private:
     Uint32 flag;
     bool running;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Engine {
 
@@ -44,6 +45,11 @@ public:
 
     /// Shows what was drawn.
     void Present();
+
+    /// Why the display can no longer be used, as when it has gone away or has refused a request of
+    /// the window's; empty while it can. From then on the window asks nothing of the display: it
+    /// gives no events and shows nothing, and it leaves the display alone as it goes.
+    std::string DisplayFailure() const;
 
 private:
     class Native;
