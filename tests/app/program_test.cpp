@@ -1,3 +1,4 @@
+#include "app/x_client.h"
 #include "engine/runtime/asset_folder.h"
 #include "support/temp_folder.h"
 
@@ -19,6 +20,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -619,26 +621,39 @@ TEST_F(ProgramTest, ASignalToAWindowedRunClosesTheWindowAtOnceAndTheWinIsSavedWi
     EXPECT_EQ(NextStart(), SecondLevelStarts);
 }
 
-TEST_F(ProgramTest, AWinIsSavedWhenTheDisplayGoesAwayAndTheRunFails) {
-    VirtualDisplay display;
-    if (display.Name().empty()) {
-        GTEST_SKIP() << "Xvfb gave no display";
-    }
-    const pid_t run = StartHeldOffWin("", "DISPLAY=" + display.Name());
-    if (folder.Read("log.txt").find("there is no display") != std::string::npos) {
-        GTEST_SKIP() << "the program could not open a window on the display that Xvfb gave";
-    }
-    display.End();
-    WaitForLog(run, "so the game ends");
-    LetGoOfTheLock();
-    const int status = WaitFor(run).value();
+TEST_F(ProgramTest, AWinIsSavedWhenTheDisplayFailsAndTheRunFails) {
+    struct Case {
+        const char* failure;
+        std::function<void(VirtualDisplay&)> fail;
+        const char* said; // where {} is the display's name
+    };
+    const Case cases[] = {
+        {"the server ends, as at a logout", [](VirtualDisplay& display) { display.End(); },
+         "error: the connection to the display {} was lost, so the game ends\n"},
+        {"another client destroys the window",
+         [](VirtualDisplay& display) { EXPECT_TRUE(DestroyWindows(display.Name(), "Causeway")); },
+         "error: the display {} refused a request of the game ("},
+    };
+    for (const auto& [failure, fail, said] : cases) {
+        SCOPED_TRACE(failure);
+        VirtualDisplay display;
+        if (display.Name().empty()) {
+            GTEST_SKIP() << "Xvfb gave no display";
+        }
+        const pid_t run = StartHeldOffWin("", "DISPLAY=" + display.Name());
+        if (folder.Read("log.txt").find("there is no display") != std::string::npos) {
+            GTEST_SKIP() << "the program could not open a window on the display that Xvfb gave";
+        }
+        fail(display);
+        WaitForLog(run, "so the game ends");
+        LetGoOfTheLock();
+        const int status = WaitFor(run).value();
 
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
-    EXPECT_THAT(folder.Read("log.txt"),
-                HasSubstr(fmt::format("error: the connection to the display {} was lost, so the "
-                                      "game ends\n",
-                                      display.Name())));
-    EXPECT_EQ(NextStart(), SecondLevelStarts);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+        EXPECT_THAT(folder.Read("log.txt"),
+                    HasSubstr(fmt::format(fmt::runtime(said), display.Name())));
+        EXPECT_EQ(NextStart(), SecondLevelStarts);
+    }
 }
 
 TEST_F(ProgramTest, ASignalThatItWasStartedIgnoringStaysIgnored) {
