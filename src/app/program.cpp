@@ -247,13 +247,13 @@ void Program::RunHeadless() {
 
 void Program::RunInWindow() {
     FramePacer pacer;
-    while (HasFramesLeft() && IsWindowKept() && !StopSignals::Arrived()) {
+    while (HasFramesLeft() && !window->IsCloseRequested() && !StopSignals::Arrived()) {
         const bool isSteady = options.frames.has_value();
         const float elapsed =
             pacer.AwaitFrame(isSteady ? Runtime::SteadyRate : window->RefreshRate());
         window->PollEvents([](const DeviceEvent& event) { Input::Current().Post(event); });
         if (!window->DisplayFailure().empty()) {
-            break; // nothing may draw on it now
+            break; // nothing may draw now
         }
         if (window->IsMinimized()) {
             window->WaitForEvent(MinimizedNap);
@@ -263,10 +263,6 @@ void Program::RunInWindow() {
         renderer->Draw();
         window->Present();
     }
-}
-
-bool Program::IsWindowKept() const {
-    return !window->IsCloseRequested() && window->DisplayFailure().empty();
 }
 
 bool Program::HasFramesLeft() const {

@@ -25,7 +25,6 @@ private:
     bool EndPlay();
     void RunHeadless();
     void RunInWindow();
-    bool IsWindowKept() const;
     bool HasFramesLeft() const;
     void RunFrame(float delta);
 

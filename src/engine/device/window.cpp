@@ -120,7 +120,7 @@ public:
     SdlEvents events;
     std::optional<DeviceEvent> heldBackRelease;
     bool isCloseRequested = false;
-    bool isOnX = false; // whose failures are watched
+    bool isOnX = false; // whose display's failures are watched
 };
 
 Window::Window(Kind kind, Vec2 size, const char* title) : native(std::make_unique<Native>(kind)) {
