@@ -9,9 +9,8 @@ library_packages=(
     libglm-dev libfmt-dev
 )
 test_library_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
-# Programs that the tests start: a display server for the tests that open a real window, and
-# xwininfo, which looks for the window there.
-test_program_packages=(xvfb x11-utils)
+# Programs that the tests start: a display server for the tests that open a real window.
+test_program_packages=(xvfb)
 
 lint_packages=(clang-format python3)
 arm_packages=(g++-arm-linux-gnueabihf qemu-user)

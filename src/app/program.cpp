@@ -143,6 +143,16 @@ void SaveScreenshot(const std::filesystem::path& file, std::string_view png) {
     }
 }
 
+/// However long it waits. An interrupt meanwhile says that a second one ends the program unsaved.
+void MakeLastSave() {
+    namespace Saves = VemorLib::DataManagement::DataManager;
+    if (Saves::IsSavePending()) {
+        StopSignals::BeginWaitForSave();
+    }
+    Saves::FinishSaving();
+    StopSignals::EndWaitForSave();
+}
+
 } // namespace
 
 Program::Program(Options chosen) : options(std::move(chosen)) {
@@ -175,6 +185,10 @@ void Program::OpenWindow() {
             "{}; for a picture without one, run with --headless --frames 300 --screenshot shot.png",
             failure.what()));
     }
+    window->OnDisplayFailure([](std::string_view reason) {
+        Log::Error(fmt::format("{}, so the game ends", reason));
+        MakeLastSave();
+    });
     WarnIfSmallerThanAsked();
     Haptics::Current().SetMotor(OpenSystemMotor());
 }
@@ -203,32 +217,21 @@ bool Program::Run() {
         EndPlay();
         throw;
     }
-    const bool isDisplayKept = EndPlay();
+    EndPlay();
     if (!options.screenshotFile.empty()) {
         renderer->Draw(); // afresh, since presenting a picture gives it away
         SaveScreenshot(options.screenshotFile, renderer->EncodePng());
     }
-    return isDisplayKept;
+    return true;
 }
 
-/// Closes an on-screen window at once, since the last save may wait up to a minute, then makes
-/// that save. False when the window's display failed.
-bool Program::EndPlay() {
-    const std::string displayFailure = window ? window->DisplayFailure() : std::string();
-    if (!displayFailure.empty()) {
-        Log::Error(fmt::format("{}, so the game ends", displayFailure));
-    }
+/// Closes an on-screen window at once, since the last save may wait up to a minute.
+void Program::EndPlay() {
     if (!options.headless) {
         renderer.reset();
         window.reset();
     }
-    namespace Saves = VemorLib::DataManagement::DataManager;
-    if (Saves::IsSavePending()) {
-        StopSignals::BeginWaitForSave();
-    }
-    Saves::FinishSaving();
-    StopSignals::EndWaitForSave();
-    return displayFailure.empty();
+    MakeLastSave();
 }
 
 void Program::RunLoop() {
@@ -252,9 +255,6 @@ void Program::RunInWindow() {
         const float elapsed =
             pacer.AwaitFrame(isSteady ? Runtime::SteadyRate : window->RefreshRate());
         window->PollEvents([](const DeviceEvent& event) { Input::Current().Post(event); });
-        if (!window->DisplayFailure().empty()) {
-            break; // nothing may draw now
-        }
         if (window->IsMinimized()) {
             window->WaitForEvent(MinimizedNap);
             continue;

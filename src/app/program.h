@@ -14,15 +14,15 @@ public:
     /// Throws when something that the options ask for cannot be had.
     explicit Program(Options options);
 
-    /// False if the first scene could not be loaded, or if the window's display failed; the log
-    /// says why. However the run ends, short of a kill, it ends with the last save.
+    /// False if the first scene could not be loaded; the log says why. However the run ends, short
+    /// of a kill, it ends with the last save.
     bool Run();
 
 private:
     void OpenWindow();
     void WarnIfSmallerThanAsked() const;
     void RunLoop();
-    bool EndPlay();
+    void EndPlay();
     void RunHeadless();
     void RunInWindow();
     bool HasFramesLeft() const;

@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <chrono>
 #include <climits>
@@ -117,25 +116,6 @@ public:
             waitpid(server, nullptr, 0);
             server = -1;
         }
-    }
-
-    /// Whether a window of this title is there, shown or not; nullopt when xwininfo cannot tell.
-    std::optional<bool> HasWindow(std::string_view title) const {
-        const std::string command =
-            fmt::format("DISPLAY='{}' xwininfo -root -tree 2>/dev/null", name);
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) {
-            return std::nullopt;
-        }
-        std::string tree;
-        std::array<char, 4096> chunk{};
-        for (std::size_t size = 0; (size = fread(chunk.data(), 1, chunk.size(), pipe)) > 0;) {
-            tree.append(chunk.data(), size);
-        }
-        if (pclose(pipe) != 0) {
-            return std::nullopt;
-        }
-        return tree.find(fmt::format("\"{}\"", title)) != std::string::npos;
     }
 
 private:
@@ -596,29 +576,52 @@ TEST_F(ProgramTest, EndsSoonAfterASignalWhenNoSaveWaits) {
     }
 }
 
-TEST_F(ProgramTest, ASignalToAWindowedRunClosesTheWindowAtOnceAndTheWinIsSavedWithoutIt) {
-    VirtualDisplay display;
-    if (display.Name().empty()) {
-        GTEST_SKIP() << "Xvfb gave no display";
-    }
-    const pid_t run = StartHeldOffWin("", "DISPLAY=" + display.Name());
-    if (folder.Read("log.txt").find("there is no display") != std::string::npos) {
-        GTEST_SKIP() << "the program could not open a window on the display that Xvfb gave";
-    }
-    kill(run, SIGHUP);
-    // Gone while the save still waits for the lock.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (display.HasWindow("Causeway") == true && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    const std::optional<bool> isShown = display.HasWindow("Causeway");
-    LetGoOfTheLock();
-    const int status = WaitFor(run).value();
+TEST_F(ProgramTest, AClosedWindowGoesAtOnceAndTheWinIsSavedWithoutIt) {
+    // The user closing it, and a signal to a windowed run.
+    struct Case {
+        const char* end;
+        std::function<void(pid_t, const std::string&)> stop;
+        bool isSignalled;
+    };
+    const Case cases[] = {
+        {"closed",
+         [](pid_t, const std::string& display) {
+             EXPECT_TRUE(XClient::AskToClose(display, "Causeway"));
+         },
+         false},
+        {"hung up", [](pid_t run, const std::string&) { kill(run, SIGHUP); }, true},
+    };
+    for (const auto& [end, stop, isSignalled] : cases) {
+        SCOPED_TRACE(end);
+        VirtualDisplay display;
+        if (display.Name().empty()) {
+            GTEST_SKIP() << "Xvfb gave no display";
+        }
+        const pid_t run = StartHeldOffWin("", "DISPLAY=" + display.Name());
+        if (folder.Read("log.txt").find("there is no display") != std::string::npos) {
+            GTEST_SKIP() << "the program could not open a window on the display that Xvfb gave";
+        }
+        ASSERT_TRUE(XClient::HasWindow(display.Name(), "Causeway"));
+        stop(run, display.Name());
+        // Gone while the save still waits for the lock.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (XClient::HasWindow(display.Name(), "Causeway") &&
+               std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        const bool isShown = XClient::HasWindow(display.Name(), "Causeway");
+        LetGoOfTheLock();
+        const int status = WaitFor(run).value();
 
-    EXPECT_NE(isShown, true) << "the window stayed while the save waited";
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
-    EXPECT_THAT(folder.Read("log.txt"), testing::Not(HasSubstr("error")));
-    EXPECT_EQ(NextStart(), SecondLevelStarts);
+        EXPECT_FALSE(isShown) << "the window stayed while the save waited";
+        if (isSignalled) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << status;
+        }
+        EXPECT_THAT(folder.Read("log.txt"), testing::Not(HasSubstr("error")));
+        EXPECT_EQ(NextStart(), SecondLevelStarts);
+    }
 }
 
 TEST_F(ProgramTest, AWinIsSavedWhenTheDisplayFailsAndTheRunFails) {
@@ -631,7 +634,7 @@ TEST_F(ProgramTest, AWinIsSavedWhenTheDisplayFailsAndTheRunFails) {
         {"the server ends, as at a logout", [](VirtualDisplay& display) { display.End(); },
          "error: the connection to the display {} was lost, so the game ends\n"},
         {"another client destroys the window",
-         [](VirtualDisplay& display) { EXPECT_TRUE(DestroyWindows(display.Name(), "Causeway")); },
+         [](VirtualDisplay& display) { EXPECT_TRUE(XClient::Destroy(display.Name(), "Causeway")); },
          "error: the display {} refused a request of the game ("},
     };
     for (const auto& [failure, fail, said] : cases) {

@@ -1,10 +1,14 @@
 #include "app/x_client.h"
 
-#include <X11/Xlib.h>
+#include <functional>
 
-namespace App {
+#include <X11/Xlib.h> // last: it defines words such as None and Status as macros
 
-bool DestroyWindows(const std::string& display, std::string_view title) {
+namespace App::XClient {
+namespace {
+
+bool ForEachWindow(const std::string& display, std::string_view title,
+                   const std::function<void(::Display*, ::Window)>& act) {
     ::Display* connection = XOpenDisplay(display.c_str());
     if (!connection) {
         return false;
@@ -18,7 +22,7 @@ bool DestroyWindows(const std::string& display, std::string_view title) {
         for (unsigned int i = 0; i < count; ++i) {
             char* name = nullptr;
             if (XFetchName(connection, children[i], &name) && name && title == name) {
-                XDestroyWindow(connection, children[i]);
+                act(connection, children[i]);
                 isFound = true;
             }
             XFree(name);
@@ -30,4 +34,28 @@ bool DestroyWindows(const std::string& display, std::string_view title) {
     return isFound;
 }
 
-} // namespace App
+} // namespace
+
+bool HasWindow(const std::string& display, std::string_view title) {
+    return ForEachWindow(display, title, [](::Display*, ::Window) {});
+}
+
+bool AskToClose(const std::string& display, std::string_view title) {
+    return ForEachWindow(display, title, [](::Display* connection, ::Window window) {
+        XEvent request{};
+        request.xclient.type = ClientMessage;
+        request.xclient.window = window;
+        request.xclient.message_type = XInternAtom(connection, "WM_PROTOCOLS", False);
+        request.xclient.format = 32;
+        request.xclient.data.l[0] =
+            static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
+        request.xclient.data.l[1] = CurrentTime;
+        XSendEvent(connection, window, False, NoEventMask, &request);
+    });
+}
+
+bool Destroy(const std::string& display, std::string_view title) {
+    return ForEachWindow(display, title, XDestroyWindow);
+}
+
+} // namespace App::XClient

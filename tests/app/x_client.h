@@ -3,10 +3,15 @@
 #include <string>
 #include <string_view>
 
-namespace App {
+/// What any other client of an X display may do to the top windows of a title there. Each call
+/// is false when the display cannot be reached or holds no such window.
+namespace App::XClient {
 
-/// As any other client of an X display may do: destroys every top window of this title there.
-/// False when the display cannot be reached or holds no such window.
-bool DestroyWindows(const std::string& display, std::string_view title);
+bool HasWindow(const std::string& display, std::string_view title);
 
-} // namespace App
+/// As a window manager does when the user closes the window.
+bool AskToClose(const std::string& display, std::string_view title);
+
+bool Destroy(const std::string& display, std::string_view title);
+
+} // namespace App::XClient

@@ -22,9 +22,6 @@ public:
 
     bool IsRunning() const { return running; }
 
-    /// Keeps the part running past this object, and SDL with it.
-    void LeaveRunning() { running = false; }
-
 private:
     Uint32 flag;
     bool running;

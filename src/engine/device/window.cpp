@@ -104,23 +104,12 @@ public:
         Screen::Current().SetDpi(isKnown ? dpi : 0.0f);
     }
 
-    bool HasFailed() const { return isOnX && !XDisplay::Failure().empty(); }
-
-    /// Leaves the window, its context and the display as they are, since a display that failed
-    /// may never answer.
-    void Abandon() {
-        context.release();
-        window.release();
-        video.LeaveRunning();
-    }
-
     SdlSubsystem video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     SdlEvents events;
     std::optional<DeviceEvent> heldBackRelease;
     bool isCloseRequested = false;
-    bool isOnX = false; // whose display's failures are watched
 };
 
 Window::Window(Kind kind, Vec2 size, const char* title) : native(std::make_unique<Native>(kind)) {
@@ -140,7 +129,6 @@ Window::Window(Kind kind, Vec2 size, const char* title) : native(std::make_uniqu
 
     native->MeasureSize();
     if (isOnScreen) {
-        native->isOnX = XDisplay::Watch(native->window.get());
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
         native->MeasureDensity();
@@ -149,16 +137,9 @@ Window::Window(Kind kind, Vec2 size, const char* title) : native(std::make_uniqu
     }
 }
 
-Window::~Window() {
-    if (native->HasFailed()) {
-        native->Abandon();
-    }
-}
+Window::~Window() = default;
 
 void Window::PollEvents(const std::function<void(const DeviceEvent&)>& sink) {
-    if (native->HasFailed()) {
-        return;
-    }
     if (native->heldBackRelease) {
         sink(*std::exchange(native->heldBackRelease, std::nullopt));
         return;
@@ -177,7 +158,7 @@ void Window::PollEvents(const std::function<void(const DeviceEvent&)>& sink) {
         }
     };
 
-    for (SDL_Event event; !isFrameFull && !native->HasFailed() && SDL_PollEvent(&event);) {
+    for (SDL_Event event; !isFrameFull && SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
             native->isCloseRequested = true;
         } else if (event.type == SDL_WINDOWEVENT) {
@@ -189,7 +170,7 @@ void Window::PollEvents(const std::function<void(const DeviceEvent&)>& sink) {
 }
 
 void Window::WaitForEvent(std::chrono::milliseconds timeout) {
-    if (!native->isCloseRequested && !native->HasFailed()) {
+    if (!native->isCloseRequested) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
     }
 }
@@ -205,8 +186,8 @@ bool Window::IsCloseRequested() const {
 }
 
 bool Window::IsMinimized() const {
-    return !native->HasFailed() && (SDL_GetWindowFlags(native->window.get()) &
-                                    (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    return (SDL_GetWindowFlags(native->window.get()) &
+            (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 int Window::RefreshRate() const {
@@ -216,13 +197,11 @@ int Window::RefreshRate() const {
 }
 
 void Window::Present() {
-    if (!native->HasFailed()) {
-        SDL_GL_SwapWindow(native->window.get());
-    }
+    SDL_GL_SwapWindow(native->window.get());
 }
 
-std::string Window::DisplayFailure() const {
-    return native->isOnX ? XDisplay::Failure() : std::string();
+void Window::OnDisplayFailure(std::function<void(std::string_view reason)> last) {
+    XDisplay::Watch(native->window.get(), std::move(last));
 }
 
 } // namespace Engine

@@ -2,8 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <mutex>
-#include <string_view>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include <SDL_syswm.h> // last: Xlib defines words such as None and Status as macros
 #include <X11/Xlib.h>
@@ -11,64 +15,55 @@
 namespace Engine::XDisplay {
 namespace {
 
-std::mutex guard;
-std::string failure; // the first since the watch began
+LastWords lastWords;
 
-/// Xlib calls the handlers in whichever thread met the trouble.
-void Note(std::string what) {
-    const std::lock_guard lock(guard);
-    if (failure.empty()) {
-        failure = std::move(what);
-    }
-}
-
-std::string_view NameOf(Display* display) {
+std::string NameOf(Display* display) {
     const char* name = DisplayString(display);
     return name ? name : "";
+}
+
+/// Never returns: what follows a failed request in the drivers and in SDL cannot be trusted.
+[[noreturn]] void End(const std::string& reason) {
+    static std::atomic<bool> isEnding = false;
+    if (isEnding.exchange(true)) {
+        for (;;) { // a failure in another thread, which the first one's end outruns
+            pause();
+        }
+    }
+    if (lastWords) {
+        lastWords(reason);
+    }
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE); // without the destructors, which would ask the display to close
 }
 
 /// A handler may ask nothing of the display; the text of an error comes from Xlib's own tables.
 int OnRefusal(Display* display, XErrorEvent* error) {
     char text[256] = {};
     XGetErrorText(display, error->error_code, text, sizeof text);
-    Note(fmt::format("the display {} refused a request of the game ({}, request {}.{})",
-                     NameOf(display), text, error->request_code, error->minor_code));
-    return 0;
+    End(fmt::format("the display {} refused a request of the game ({}, request {}.{})",
+                    NameOf(display), text, error->request_code, error->minor_code));
 }
 
 int OnLostConnection(Display* display) {
-    Note(fmt::format("the connection to the display {} was lost", NameOf(display)));
-    return 0;
+    End(fmt::format("the connection to the display {} was lost", NameOf(display)));
 }
-
-/// Xlib would end the program here. Returning instead leaves the display marked as broken, so
-/// that every later call on it fails at once.
-void OnLostConnectionExit(Display* /*display*/, void* /*unused*/) {}
 
 } // namespace
 
-bool Watch(SDL_Window* window) {
+void Watch(SDL_Window* window, LastWords last) {
     SDL_SysWMinfo info{};
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
-        return false;
+        return;
     }
-    {
-        const std::lock_guard lock(guard);
-        failure.clear();
-    }
+    lastWords = std::move(last);
     // These replace SDL's handler of refusals, which would hand them on to Xlib's after undoing a
     // change of display mode that the game never makes. SDL's own handlers for requests that may
-    // be refused come and go around those requests, and give this one back.
+    // be refused come and go around those requests, and give this one back. Xlib's handler of a
+    // lost connection would end the program after it, so this one never returns either.
     XSetErrorHandler(OnRefusal);
     XSetIOErrorHandler(OnLostConnection);
-    XSetIOErrorExitHandler(info.info.x11.display, OnLostConnectionExit, nullptr);
-    return true;
-}
-
-std::string Failure() {
-    const std::lock_guard lock(guard);
-    return failure;
 }
 
 } // namespace Engine::XDisplay

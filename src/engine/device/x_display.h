@@ -2,20 +2,22 @@
 
 #include <SDL.h>
 
-#include <string>
+#include <functional>
+#include <string_view>
 
-/// Xlib ends the program when its display goes away, as when the X server ends or the user logs
-/// out, and when the server refuses a request, as when another client destroyed the window. Under
-/// a watch, either is only noted, and the display is left alone from then on, so that the program
-/// can end in its own way. Private to this folder.
+/// Xlib ends the program inside itself when its display goes away, as when the X server ends or the
+/// user logs out, and when the server refuses a request, as when another client destroyed the
+/// window. Nor may a caller go on once a request has failed: the drivers do not look, and would
+/// draw at a size that the failed request left unset. Under a watch, the program is ended there
+/// still, but after the words given to Watch. Private to this folder.
 namespace Engine::XDisplay {
 
-/// Watches the X display that `window` is on, forgetting an earlier failure. False, and nothing
-/// is watched, when the window is on another kind of display.
-bool Watch(SDL_Window* window);
+/// Called where the display failed, in the thread that met the failure, with the reason in words
+/// for the log. It may do anything but ask something of the display, which may never answer.
+using LastWords = std::function<void(std::string_view reason)>;
 
-/// What went wrong, in words for the log; empty while nothing has. Once it has, a call that goes
-/// to the display fails there, or may wait for ever, so nothing may make one.
-std::string Failure();
+/// Watches the X display that `window` is on, if it is on one. From then on a failure of any X
+/// display calls `last`, then ends the program with a failure.
+void Watch(SDL_Window* window, LastWords last);
 
 } // namespace Engine::XDisplay
