@@ -635,7 +635,7 @@ TEST_F(ProgramTest, AWinIsSavedWhenTheDisplayFailsAndTheRunFails) {
          "error: the connection to the display {} was lost, so the game ends\n"},
         {"another client destroys the window",
          [](VirtualDisplay& display) { EXPECT_TRUE(XClient::Destroy(display.Name(), "Causeway")); },
-         "error: the display {} refused a request of the game ("},
+         "error: the display {} refused a request ("},
     };
     for (const auto& [failure, fail, said] : cases) {
         SCOPED_TRACE(failure);

@@ -41,8 +41,8 @@ std::string NameOf(Display* display) {
 int OnRefusal(Display* display, XErrorEvent* error) {
     char text[256] = {};
     XGetErrorText(display, error->error_code, text, sizeof text);
-    End(fmt::format("the display {} refused a request of the game ({}, request {}.{})",
-                    NameOf(display), text, error->request_code, error->minor_code));
+    End(fmt::format("the display {} refused a request ({}, request {}.{})", NameOf(display), text,
+                    error->request_code, error->minor_code));
 }
 
 int OnLostConnection(Display* display) {

@@ -7,9 +7,9 @@
 
 /// Xlib ends the program inside itself when its display goes away, as when the X server ends or the
 /// user logs out, and when the server refuses a request, as when another client destroyed the
-/// window. Nor may a caller go on once a request has failed: the drivers do not look, and would
-/// draw at a size that the failed request left unset. Under a watch, the program is ended there
-/// still, but after the words given to Watch. Private to this folder.
+/// window. Nor can the program go on after either: the drivers take no heed of a failed request,
+/// and have crashed after a lost connection. Under a watch the program still ends there, but only
+/// after the last words given to Watch. Private to this folder.
 namespace Engine::XDisplay {
 
 /// Called where the display failed, in the thread that met the failure, with the reason in words
