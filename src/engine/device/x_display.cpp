@@ -25,13 +25,21 @@ std::string NameOf(Display* display) {
 /// Never returns: what follows a failed request in the drivers and in SDL cannot be trusted.
 [[noreturn]] void End(const std::string& reason) {
     static std::atomic<bool> isEnding = false;
+    thread_local bool isEndingHere = false;
     if (isEnding.exchange(true)) {
+        if (isEndingHere) { // the last words asked something of the display after all
+            std::_Exit(EXIT_FAILURE);
+        }
         for (;;) { // a failure in another thread, which the first one's end outruns
             pause();
         }
     }
-    if (lastWords) {
-        lastWords(reason);
+    isEndingHere = true;
+    try {
+        if (lastWords) {
+            lastWords(reason);
+        }
+    } catch (...) { // which must not unwind through Xlib
     }
     std::fflush(nullptr);
     std::_Exit(EXIT_FAILURE); // without the destructors, which would ask the display to close
