@@ -564,6 +564,10 @@ TEST_F(ProgramTest, EndsSoonAfterASignalWhenNoSaveWaits) {
         SCOPED_TRACE(arguments);
         const pid_t run = Start(arguments + " --data-dir saves", "", environment);
         WaitForLog(run, "game started");
+        if (folder.Read("log.txt").find("there is no display") != std::string::npos) {
+            WaitFor(run);
+            continue; // Xvfb gave a display that the program could not open a window on
+        }
         kill(run, SIGTERM);
         const std::optional<int> status = WaitFor(run, bound);
         if (!status) {
