@@ -7,6 +7,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11) # for what SDL leaves to Xlib
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)

@@ -4,11 +4,12 @@ build_packages=(g++ cmake ninja-build pkg-config fonts-quicksand)
 
 # Also fetched for the ARM build, so nothing but libraries belongs in these two lists.
 library_packages=(
-    libsdl2-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri libbullet-dev librecast-dev
-    libtinygltf-dev libfreetype-dev libstb-dev nlohmann-json3-dev libcli11-dev libglm-dev libfmt-dev
+    libsdl2-dev libx11-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri libbullet-dev
+    librecast-dev libtinygltf-dev libfreetype-dev libstb-dev nlohmann-json3-dev libcli11-dev
+    libglm-dev libfmt-dev
 )
 test_library_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
-# Programs that the tests start: a display server for the test that opens a real window.
+# Programs that the tests start: a display server for the tests that open a real window.
 test_program_packages=(xvfb)
 
 lint_packages=(clang-format python3)

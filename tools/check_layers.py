@@ -23,6 +23,7 @@ ONLY = {"ecs": {"ecs", "engine/core"}}
 # The start of a library's header names, and the folders that may include them.
 LIBRARY_HOMES = {
     r"SDL": ["engine/device"],
+    r"X11/": ["engine/device"],
     r"GLES": ["engine/render"],
     r"bt[A-Z]|Bullet|LinearMath": ["engine/physics"],
     r"Recast|Detour": ["engine/navigation"],

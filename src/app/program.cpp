@@ -143,6 +143,16 @@ void SaveScreenshot(const std::filesystem::path& file, std::string_view png) {
     }
 }
 
+/// However long it waits. An interrupt meanwhile says that a second one ends the program unsaved.
+void MakeLastSave() {
+    namespace Saves = VemorLib::DataManagement::DataManager;
+    if (Saves::IsSavePending()) {
+        StopSignals::BeginWaitForSave();
+    }
+    Saves::FinishSaving();
+    StopSignals::EndWaitForSave();
+}
+
 } // namespace
 
 Program::Program(Options chosen) : options(std::move(chosen)) {
@@ -175,6 +185,10 @@ void Program::OpenWindow() {
             "{}; for a picture without one, run with --headless --frames 300 --screenshot shot.png",
             failure.what()));
     }
+    window->OnDisplayFailure([](std::string_view reason) {
+        Log::Error(fmt::format("{}, so the game ends", reason));
+        MakeLastSave();
+    });
     WarnIfSmallerThanAsked();
     Haptics::Current().SetMotor(OpenSystemMotor());
 }
@@ -196,20 +210,28 @@ bool Program::Run() {
         return false;
     }
     StopSignals::Catch();
-    // However the loop ends, short of a kill and also by a failure: the last win may wait for
-    // another copy's save.
+    // However the loop ends, short of a kill and also by a failure: the last win may be unsaved.
     try {
         RunLoop();
     } catch (...) {
-        VemorLib::DataManagement::DataManager::FinishSaving();
+        EndPlay();
         throw;
     }
-    VemorLib::DataManagement::DataManager::FinishSaving();
+    EndPlay();
     if (!options.screenshotFile.empty()) {
         renderer->Draw(); // afresh, since presenting a picture gives it away
         SaveScreenshot(options.screenshotFile, renderer->EncodePng());
     }
     return true;
+}
+
+/// Closes an on-screen window at once, since the last save may wait up to a minute.
+void Program::EndPlay() {
+    if (!options.headless) {
+        renderer.reset();
+        window.reset();
+    }
+    MakeLastSave();
 }
 
 void Program::RunLoop() {

@@ -14,13 +14,15 @@ public:
     /// Throws when something that the options ask for cannot be had.
     explicit Program(Options options);
 
-    /// False if the first scene could not be loaded; the log says why.
+    /// False if the first scene could not be loaded; the log says why. However the run ends, short
+    /// of a kill, it ends with the last save.
     bool Run();
 
 private:
     void OpenWindow();
     void WarnIfSmallerThanAsked() const;
     void RunLoop();
+    void EndPlay();
     void RunHeadless();
     void RunInWindow();
     bool HasFramesLeft() const;

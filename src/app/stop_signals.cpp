@@ -1,7 +1,11 @@
 #include "app/stop_signals.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <csignal>
 #include <iterator>
+#include <string_view>
 
 namespace App::StopSignals {
 namespace {
@@ -11,11 +15,15 @@ namespace {
 constexpr int Stopping[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,
                             SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGPROF, SIGVTALRM};
 
-/// Which of them this program took. One that the program was started ignoring, as under nohup,
-/// stays ignored.
-volatile std::sig_atomic_t taken[std::size(Stopping)] = {};
+constexpr std::string_view SavingNotice = "The game is saving its progress before it ends. Press "
+                                          "Ctrl-C again to end it at once, unsaved.\n";
 
-volatile std::sig_atomic_t arrived = 0;
+// Shared with the handler, which may run in any thread.
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+std::atomic<int> arrived = 0;
+std::atomic<int> interrupts = 0;
+std::atomic<bool> isWaitingForSave = false;
+std::atomic<bool> isNoticeGiven = false;
 
 void SetAction(int signal, void (*handler)(int)) {
     struct sigaction action {};
@@ -25,39 +33,55 @@ void SetAction(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
-/// Gives back what the signals did before, but for a broken pipe, which the log may meet again on
-/// the way out and which should not cut that short.
-void Release() {
-    for (std::size_t i = 0; i < std::size(Stopping); ++i) {
-        if (taken[i] != 0) {
-            SetAction(Stopping[i], Stopping[i] == SIGPIPE ? SIG_IGN : SIG_DFL);
-        }
+/// Straight to the file, which a handler may do, as a line of the log.
+void GiveNoticeOnce() {
+    if (!isNoticeGiven.exchange(true)) {
+        [[maybe_unused]] const ssize_t written =
+            write(STDERR_FILENO, SavingNotice.data(), SavingNotice.size());
     }
 }
 
-/// Only what a signal handler may do: sigaction(2) is safe there.
+/// Only what a signal handler may do. The handler stays, so that a later signal is noted too.
 void Note(int signal) {
-    if (arrived == 0) {
-        arrived = signal;
+    int none = 0;
+    arrived.compare_exchange_strong(none, signal);
+    if (signal != SIGINT) {
+        return;
     }
-    Release();
+    if (interrupts.fetch_add(1) > 0) {
+        // Delivered as this handler returns, since a signal waits while its own handler runs.
+        SetAction(SIGINT, SIG_DFL);
+        std::raise(SIGINT);
+    } else if (isWaitingForSave) {
+        GiveNoticeOnce();
+    }
 }
 
 } // namespace
 
 void Catch() {
-    for (std::size_t i = 0; i < std::size(Stopping); ++i) {
+    for (const int signal : Stopping) {
         struct sigaction before {};
-        sigaction(Stopping[i], nullptr, &before);
+        sigaction(signal, nullptr, &before);
         if (before.sa_handler != SIG_IGN) {
-            taken[i] = 1;
-            SetAction(Stopping[i], Note);
+            SetAction(signal, Note);
         }
     }
 }
 
 int Arrived() {
     return arrived;
+}
+
+void BeginWaitForSave() {
+    isWaitingForSave = true;
+    if (interrupts > 0) {
+        GiveNoticeOnce();
+    }
+}
+
+void EndWaitForSave() {
+    isWaitingForSave = false;
 }
 
 void EndAsSignalled() {

@@ -1,3 +1,4 @@
+#include "app/x_client.h"
 #include "engine/runtime/asset_folder.h"
 #include "support/temp_folder.h"
 
@@ -18,7 +19,10 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace App {
 namespace {
@@ -69,6 +73,56 @@ bool HoldsAControlCharacter(std::string_view log) {
     return std::ranges::any_of(log, isControl) || std::ranges::any_of(LineChangers, isIn);
 }
 
+/// An X server of its own, for as long as this lives, with room for the window at the size that the
+/// replays are measured in.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ends[2] = {};
+        if (pipe(ends) != 0) {
+            return;
+        }
+        server = fork();
+        if (server == 0) {
+            close(ends[0]);
+            const int nowhere = open("/dev/null", O_WRONLY);
+            dup2(nowhere, STDOUT_FILENO);
+            dup2(nowhere, STDERR_FILENO);
+            const std::string told = std::to_string(ends[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", told.c_str(), "-screen", "0", "800x1200x24",
+                   "-nolisten", "tcp", nullptr);
+            _exit(EXIT_FAILURE);
+        }
+        close(ends[1]);
+        std::string number;
+        for (char each = 0; read(ends[0], &each, 1) == 1 && each != '\n';) {
+            number += each;
+        }
+        close(ends[0]);
+        if (!number.empty()) {
+            name = ":" + number;
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() { End(); }
+
+    /// Empty when Xvfb could not make one.
+    const std::string& Name() const { return name; }
+
+    void End() {
+        if (server > 0) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+            server = -1;
+        }
+    }
+
+private:
+    pid_t server = -1;
+    std::string name;
+};
+
 /// Runs the real program, without a display, in a folder of its own that also takes its saves.
 class ProgramTest : public testing::Test {
 protected:
@@ -112,12 +166,16 @@ exit $status
     }
 
     /// Starts the program in this folder without waiting for it; `shell` runs first, in the shell
-    /// that then becomes the program.
-    pid_t Start(std::string_view arguments, std::string_view shell = "") const {
-        const std::string command =
-            fmt::format("cd '{}' && {}exec {}", folder.Path().string(), shell, Command(arguments));
+    /// that then becomes the program. An interrupt reaches it as from a terminal, even where this
+    /// test was started in the background, ignoring it.
+    pid_t Start(std::string_view arguments, std::string_view shell = "",
+                std::string_view environment = "") const {
+        const std::string command = fmt::format("cd '{}' && {}exec {}", folder.Path().string(),
+                                                shell, Command(arguments, environment));
         const pid_t run = fork();
         if (run == 0) {
+            signal(SIGINT, SIG_DFL);
+            signal(SIGQUIT, SIG_DFL);
             execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
             _exit(EXIT_FAILURE);
         }
@@ -150,6 +208,28 @@ exit $status
         }
         return status;
     }
+
+    /// Starts a run that wins the first level while this test holds the lock on its data folder, as
+    /// another copy does while it saves, and returns once the log says that the win waits.
+    pid_t StartHeldOffWin(std::string_view arguments = "--headless --frames 1000000",
+                          std::string_view environment = "") {
+        const std::filesystem::path saves = folder.Path() / "saves";
+        std::filesystem::remove_all(saves);
+        std::filesystem::create_directory(saves);
+        lockHolder = open(saves.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        EXPECT_EQ(flock(lockHolder, LOCK_EX), 0);
+        const pid_t run = Start(fmt::format("--seed 1 --data-dir saves --input "
+                                            "'" CAUSEWAY_REPLAYS "/win_first_level.txt' {}",
+                                            arguments),
+                                "", environment);
+        WaitForLog(run, "waits");
+        return run;
+    }
+
+    void LetGoOfTheLock() { close(std::exchange(lockHolder, -1)); }
+
+    /// The log of a short run from the saves of StartHeldOffWin.
+    std::string NextStart() const { return Run("--headless --frames 60 --data-dir saves").log; }
 
     Outcome RunHere(const std::string& command) const {
         const int status =
@@ -212,10 +292,23 @@ exit $status
         std::filesystem::copy_file(CAUSEWAY_PROGRAM, program);
     }
 
+    void TearDown() override {
+        if (lockHolder >= 0) {
+            LetGoOfTheLock();
+        }
+    }
+
     Testing::TempFolder folder;
     std::filesystem::path program = CAUSEWAY_PROGRAM;
     int shotCount = 0;
+    int lockHolder = -1; // while StartHeldOffWin holds the lock
 };
+
+constexpr const char* WinWaits = "saves/vemor.data waits, as another copy of the game has held the "
+                                 "lock on saves for over 3 s.";
+constexpr const char* InterruptNotice = "Press Ctrl-C again to end it at once, unsaved.";
+constexpr const char* FirstLevelStarts = "analytics: game started, level 0\n";
+constexpr const char* SecondLevelStarts = "analytics: game started, level 1\n";
 
 TEST_F(ProgramTest, PrintsItsHelpAndVersion) {
     ExpectSuccess("--help");
@@ -242,6 +335,7 @@ TEST_F(ProgramTest, RefusesBadOptionsInOneLine) {
         {"--seed -1", "--seed"},
         {"--headless", "--headless would run unseen for ever: add --frames N"},
         {"--headless --screenshot shot.png", "add --frames"},
+        {"--headless --frames 1 --data-dir file", "file: cannot make the data folder: Not a dir"},
         {"--headless --frames 1 --data-dir file/saves", "file/saves"},
         {"--headless --frames 1 --scene scenes/nowhere.json", "scenes/nowhere.json"},
         {"--headless --frames 1 --input nowhere.txt", "nowhere.txt"},
@@ -414,30 +508,158 @@ TEST_F(ProgramTest, AReplayWinsTheFirstLevelAndTheNextRunResumesAtTheSecond) {
               "analytics: game started, level 1\n");
 }
 
-TEST_F(ProgramTest, AWinThatAnotherCopysLockHeldOffIsSavedWhenASignalEndsTheRun) {
-    // A termination, and a signal that only ends a program by default.
-    for (const int signal : {SIGTERM, SIGUSR1}) {
-        const std::filesystem::path saves = folder.Path() / "saves";
-        std::filesystem::remove_all(saves);
-        std::filesystem::create_directory(saves);
-        // As another copy does while it saves; closing the descriptor ends it.
-        const int holder = open(saves.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ASSERT_EQ(flock(holder, LOCK_EX), 0);
-        const pid_t run = Start("--headless --seed 1 --frames 1000000 --data-dir saves --input '" +
-                                std::string(CAUSEWAY_REPLAYS) + "/win_first_level.txt'");
-        WaitForLog(run, "waits");
-        kill(run, signal);
-        close(holder);
+TEST_F(ProgramTest, AWinThatAnotherCopysLockHeldOffIsSavedWhenSignalsEndTheRun) {
+    // A termination, and a signal that only ends a program by default; the two hang-ups of a
+    // closing terminal, and other signals that follow one another; an interrupt, alone or after
+    // another signal.
+    const std::vector<int> cases[] = {
+        {SIGTERM},          {SIGUSR1},          {SIGHUP, SIGHUP}, {SIGTERM, SIGHUP},
+        {SIGTERM, SIGTERM}, {SIGPIPE, SIGTERM}, {SIGINT},         {SIGQUIT, SIGINT, SIGTERM},
+    };
+    for (const std::vector<int>& signals : cases) {
+        SCOPED_TRACE(testing::PrintToString(signals));
+        const pid_t run = StartHeldOffWin();
+        for (const int signal : signals) {
+            kill(run, signal);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200)); // each on its own
+        }
+        LetGoOfTheLock();
         const int status = WaitFor(run).value();
 
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": " << status;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signals[0]) << status;
         const std::string log = folder.Read("log.txt");
-        EXPECT_THAT(log, HasSubstr("saves/vemor.data waits, as another copy of the game has held "
-                                   "the lock on saves for over 3 s."));
+        EXPECT_THAT(log, HasSubstr(WinWaits));
         EXPECT_THAT(log, testing::Not(HasSubstr("error")));
-        EXPECT_EQ(Run("--headless --frames 60 --data-dir saves").log,
-                  "analytics: game started, level 1\n")
-            << signal;
+        // A first interrupt says that a second one ends the run unsaved.
+        const bool isInterrupted = std::ranges::find(signals, SIGINT) != signals.end();
+        EXPECT_EQ(log.find(InterruptNotice) != std::string::npos, isInterrupted) << log;
+        EXPECT_EQ(NextStart(), SecondLevelStarts);
+    }
+}
+
+TEST_F(ProgramTest, ASecondInterruptEndsTheRunAtOnceUnsaved) {
+    const pid_t run = StartHeldOffWin();
+    kill(run, SIGINT);
+    WaitForLog(run, InterruptNotice);
+    EXPECT_THAT(folder.Read("log.txt"), HasSubstr(InterruptNotice));
+    kill(run, SIGINT);
+    const std::optional<int> status = WaitFor(run, std::chrono::seconds(10)); // the lock still held
+    LetGoOfTheLock();
+
+    ASSERT_TRUE(status) << "it waited for the save";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT) << *status;
+    EXPECT_EQ(NextStart(), FirstLevelStarts);
+}
+
+TEST_F(ProgramTest, EndsSoonAfterASignalWhenNoSaveWaits) {
+    const auto bound = CAUSEWAY_SANITIZED || !std::string_view(CAUSEWAY_EMULATOR).empty()
+                           ? std::chrono::seconds(10)
+                           : std::chrono::seconds(1);
+    VirtualDisplay display;
+    std::vector<std::pair<std::string, std::string>> cases = {{"--headless --frames 1000000", ""}};
+    if (!display.Name().empty()) {
+        cases.emplace_back("", "DISPLAY=" + display.Name());
+    }
+    for (const auto& [arguments, environment] : cases) {
+        SCOPED_TRACE(arguments);
+        const pid_t run = Start(arguments + " --data-dir saves", "", environment);
+        WaitForLog(run, "game started");
+        if (folder.Read("log.txt").find("there is no display") != std::string::npos) {
+            WaitFor(run);
+            continue; // Xvfb gave a display that the program could not open a window on
+        }
+        kill(run, SIGTERM);
+        const std::optional<int> status = WaitFor(run, bound);
+        if (!status) {
+            kill(run, SIGKILL);
+            WaitFor(run);
+        }
+
+        ASSERT_TRUE(status) << folder.Read("log.txt");
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
+    }
+}
+
+TEST_F(ProgramTest, AClosedWindowGoesAtOnceAndTheWinIsSavedWithoutIt) {
+    // The user closing it, and a signal to a windowed run.
+    struct Case {
+        const char* end;
+        std::function<void(pid_t, const std::string&)> stop;
+        bool isSignalled;
+    };
+    const Case cases[] = {
+        {"closed",
+         [](pid_t, const std::string& display) {
+             EXPECT_TRUE(XClient::AskToClose(display, "Causeway"));
+         },
+         false},
+        {"hung up", [](pid_t run, const std::string&) { kill(run, SIGHUP); }, true},
+    };
+    for (const auto& [end, stop, isSignalled] : cases) {
+        SCOPED_TRACE(end);
+        VirtualDisplay display;
+        if (display.Name().empty()) {
+            GTEST_SKIP() << "Xvfb gave no display";
+        }
+        const pid_t run = StartHeldOffWin("", "DISPLAY=" + display.Name());
+        if (folder.Read("log.txt").find("there is no display") != std::string::npos) {
+            GTEST_SKIP() << "the program could not open a window on the display that Xvfb gave";
+        }
+        ASSERT_TRUE(XClient::HasWindow(display.Name(), "Causeway"));
+        stop(run, display.Name());
+        // Gone while the save still waits for the lock.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (XClient::HasWindow(display.Name(), "Causeway") &&
+               std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        const bool isShown = XClient::HasWindow(display.Name(), "Causeway");
+        LetGoOfTheLock();
+        const int status = WaitFor(run).value();
+
+        EXPECT_FALSE(isShown) << "the window stayed while the save waited";
+        if (isSignalled) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << status;
+        }
+        EXPECT_THAT(folder.Read("log.txt"), testing::Not(HasSubstr("error")));
+        EXPECT_EQ(NextStart(), SecondLevelStarts);
+    }
+}
+
+TEST_F(ProgramTest, AWinIsSavedWhenTheDisplayFailsAndTheRunFails) {
+    struct Case {
+        const char* failure;
+        std::function<void(VirtualDisplay&)> fail;
+        const char* said; // where {} is the display's name
+    };
+    const Case cases[] = {
+        {"the server ends, as at a logout", [](VirtualDisplay& display) { display.End(); },
+         "error: the connection to the display {} was lost, so the game ends\n"},
+        {"another client destroys the window",
+         [](VirtualDisplay& display) { EXPECT_TRUE(XClient::Destroy(display.Name(), "Causeway")); },
+         "error: the display {} refused a request ("},
+    };
+    for (const auto& [failure, fail, said] : cases) {
+        SCOPED_TRACE(failure);
+        VirtualDisplay display;
+        if (display.Name().empty()) {
+            GTEST_SKIP() << "Xvfb gave no display";
+        }
+        const pid_t run = StartHeldOffWin("", "DISPLAY=" + display.Name());
+        if (folder.Read("log.txt").find("there is no display") != std::string::npos) {
+            GTEST_SKIP() << "the program could not open a window on the display that Xvfb gave";
+        }
+        fail(display);
+        WaitForLog(run, "so the game ends");
+        LetGoOfTheLock();
+        const int status = WaitFor(run).value();
+
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+        EXPECT_THAT(folder.Read("log.txt"),
+                    HasSubstr(fmt::format(fmt::runtime(said), display.Name())));
+        EXPECT_EQ(NextStart(), SecondLevelStarts);
     }
 }
 

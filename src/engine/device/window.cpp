@@ -4,6 +4,7 @@
 #include "engine/device/screen.h"
 #include "engine/device/sdl_events.h"
 #include "engine/device/sdl_subsystem.h"
+#include "engine/device/x_display.h"
 
 #include <fmt/core.h>
 
@@ -197,6 +198,10 @@ int Window::RefreshRate() const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(native->window.get());
+}
+
+void Window::OnDisplayFailure(std::function<void(std::string_view reason)> last) {
+    XDisplay::Watch(native->window.get(), std::move(last));
 }
 
 } // namespace Engine

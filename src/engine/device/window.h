@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace Engine {
 
@@ -44,6 +45,13 @@ public:
 
     /// Shows what was drawn.
     void Present();
+
+    /// Xlib ends the program at once where the display fails: where it goes away, as when the X
+    /// server ends or the user logs out, or refuses a request, as when another client destroyed
+    /// the window. From now on, `last` is called there first, in the thread that met the failure,
+    /// with the reason in words for the log; the program then ends with a failure. It may do
+    /// anything but use a window, since the display may never answer again.
+    void OnDisplayFailure(std::function<void(std::string_view reason)> last);
 
 private:
     class Native;
