@@ -6,6 +6,10 @@
 
 #include <fmt/core.h>
 
+#include <pthread.h>
+
+#include <csignal>
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -99,6 +103,10 @@ bool SaveThread::IsDue() const {
 }
 
 void SaveThread::Run() {
+    // Signals go to the game's own thread, whose loop acts on them, and never cut a try short.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
     std::unique_lock hold(mutex);
     while (!isStopping) {
         if (IsDue()) {
