@@ -49,6 +49,8 @@ struct Store {
     DataManagement::Data floors;
     /// Of the file as this copy last read or wrote it; none while there is no file.
     std::optional<DurableFile::Stamp> stamp;
+    /// How many times this copy's saves have changed the file, as far as the store has taken in.
+    int changesTaken = 0;
     /// Why the file is never written over, as it may hold progress that the store lacks; empty
     /// while it may be.
     std::string_view neverWrittenBecause;
@@ -59,8 +61,9 @@ std::optional<Store> store;
 /// What a try at a save found and did, for the store to take in on the main thread, in the order
 /// of the tries.
 struct Outcome {
-    /// The file's content now, once written.
+    /// The file's content now, once written, and the store as that save was asked for.
     std::optional<DataManagement::Data> written;
+    DataManagement::Data asked;
     std::optional<DurableFile::Stamp> stamp;
     /// The defaults and floors that the written save decided.
     DataManagement::Data defaults;
@@ -68,6 +71,8 @@ struct Outcome {
     /// The file was damaged, and is moved aside.
     bool isMovedAside = false;
     std::string_view neverWrittenBecause;
+    /// How many times this copy's saves have changed the file, this one's included.
+    int changes = 0;
 
     bool IsEmpty() const { return !written && !isMovedAside && neverWrittenBecause.empty(); }
 };
@@ -78,9 +83,24 @@ struct Beside {
                       LockPatience};
     std::mutex outcomesTurn;
     std::vector<Outcome> outcomes;
+    /// The saves asked for so far.
+    int asks = 0;
+
+    // The thread's own, below.
     /// The latest failure that the log told of, which the next try that fails the same way does
-    /// not repeat. The thread's own.
+    /// not repeat.
     std::string lastTold;
+    /// How many times a try has changed the file, and the last change: what the try wrote, and the
+    /// store as it was asked for; neither after the file was moved aside.
+    int changesMade = 0;
+    std::optional<DataManagement::Data> lastWritten;
+    DataManagement::Data lastAsked;
+
+    /// Brings a job that was asked for before the outcome of the last change reached the store up
+    /// to that change, as the store itself does when it takes it in.
+    void CatchUpWithLastChange(SaveJob& job);
+    /// Notes a change that `job` made.
+    void NoteChange(SaveJob& job, Outcome& outcome);
 
     SaveTry Try(SaveJob& job, const SaveTerms& terms);
     void Post(Outcome outcome) {
@@ -252,11 +272,15 @@ void TakeOutcomes() {
             TakeSetAside(outcome.isMovedAside);
         }
         if (outcome.written) {
-            Merge(std::move(*outcome.written));
+            // What changed since the save was asked for is newer than what it wrote.
+            MergeSaved(store->data, outcome.asked, store->defaults, store->floors,
+                       *outcome.written);
+            store->saved = std::move(*outcome.written);
             store->stamp = outcome.stamp;
             ForgetMet(store->defaults, outcome.defaults);
             ForgetMet(store->floors, outcome.floors);
         }
+        store->changesTaken = std::max(store->changesTaken, outcome.changes);
     }
 }
 
@@ -348,7 +372,7 @@ std::string LoadableBytes(const DataManagement::Data& data) {
 
 /// From reading the file to noting what was written, all under the lock. False when the file is
 /// damaged and stays where it is; throws what fails.
-bool MergeAndWrite(SaveJob& job, milliseconds patience, Outcome& outcome) {
+bool MergeAndWrite(SaveJob& job, milliseconds patience, Outcome& outcome, Beside& beside) {
     {
         const SaveLock lock(job.file, patience);
         Reading reading = ReadFile(job.file);
@@ -361,6 +385,7 @@ bool MergeAndWrite(SaveJob& job, milliseconds patience, Outcome& outcome) {
             }
             outcome.isMovedAside = true;
             job.base = {};
+            beside.NoteChange(job, outcome);
         } else {
             MergeSaved(job.data, job.base, job.defaults, job.floors, *reading.data);
             job.base = std::move(*reading.data);
@@ -369,8 +394,10 @@ bool MergeAndWrite(SaveJob& job, milliseconds patience, Outcome& outcome) {
         DurableFile::ReplaceUnsynced(job.file, bytes);
         outcome.stamp = CurrentStamp(job.file);
         outcome.written = job.data;
+        outcome.asked = job.asked;
         outcome.defaults = job.defaults;
         outcome.floors = job.floors;
+        beside.NoteChange(job, outcome);
     }
     // After the lock, which keeps a copy only from merging a file that another is about to
     // replace: the rename is seen by every copy at once, synced or not, and a power cut before the
@@ -378,6 +405,29 @@ bool MergeAndWrite(SaveJob& job, milliseconds patience, Outcome& outcome) {
     // draft's own sync stays before the rename, or a cut could leave the name without the bytes.
     DurableFile::SyncFolderOf(job.file);
     return true;
+}
+
+void Beside::CatchUpWithLastChange(SaveJob& job) {
+    if (job.changesKnown >= changesMade) {
+        return;
+    }
+    if (lastWritten) {
+        MergeSaved(job.data, lastAsked, job.defaults, job.floors, *lastWritten);
+        job.base = *lastWritten;
+    } else {
+        job.base = {}; // moved aside: this copy's every key is its own now
+    }
+    job.changesKnown = changesMade;
+}
+
+void Beside::NoteChange(SaveJob& job, Outcome& outcome) {
+    job.changesKnown = outcome.changes = ++changesMade;
+    if (outcome.written) {
+        lastWritten = *outcome.written;
+        lastAsked = job.asked;
+    } else {
+        lastWritten.reset();
+    }
 }
 
 /// One try, on the thread beside the game; what it leaves to the store is posted before the
@@ -398,7 +448,8 @@ SaveTry Beside::Try(SaveJob& job, const SaveTerms& terms) {
     SaveTry result = SaveTry::Written;
     try {
         DataFolder::Make(job.file.parent_path());
-        if (!MergeAndWrite(job, patience, outcome)) {
+        CatchUpWithLastChange(job);
+        if (!MergeAndWrite(job, patience, outcome, *this)) {
             tell(Log::Level::Error, failure(NeverWrittenReason(Unmoved)));
             result = SaveTry::Refused;
         } else if (!std::exchange(lastTold, {}).empty()) {
@@ -470,11 +521,15 @@ bool Save() {
         LogFailure("write", reason);
         return false;
     }
-    Saves().thread.Ask({.file = FilePath(),
-                        .data = store->data,
-                        .base = store->saved,
-                        .defaults = store->defaults,
-                        .floors = store->floors});
+    Beside& saves = Saves();
+    saves.thread.Ask({.number = ++saves.asks,
+                      .changesKnown = store->changesTaken,
+                      .file = FilePath(),
+                      .data = store->data,
+                      .asked = store->data,
+                      .base = store->saved,
+                      .defaults = store->defaults,
+                      .floors = store->floors});
     return true;
 }
 
@@ -504,6 +559,8 @@ void Unload() {
         beside->thread.Drop();
         beside->TakeOutcomes();
         beside->lastTold.clear();
+        beside->changesMade = 0; // the next store reads the file afresh
+        beside->lastWritten.reset();
     }
     store.reset();
     isToldUnlocked = false;

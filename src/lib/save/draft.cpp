@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <random>
 #include <string>
 #include <system_error>
@@ -36,8 +37,10 @@ constexpr std::size_t ProcessMarkDigits = 16;
 
 /// Drawn from the system's random source once for the process, and again in a process forked
 /// from it. With the process's number, which two processes in separate namespaces may share, it
-/// names this process's drafts alone. Only the main thread replaces files.
+/// names this process's drafts alone. Any thread may replace files.
 std::uint64_t ProcessMark() {
+    static std::mutex turn;
+    const std::lock_guard hold(turn);
     static pid_t drawnFor = 0;
     static std::uint64_t mark = 0;
     if (drawnFor == getpid()) {

@@ -11,9 +11,17 @@ namespace VemorLib::DataManagement {
 /// copy's changes over the file as it is found when the save is made. Each is a copy of the
 /// store's own, so that the store goes on changing meanwhile.
 struct SaveJob {
+    /// This copy's saves are numbered as they are asked for, from 1.
+    int number = 0;
+    /// How many times this copy's saves had changed the file, by writing it or by moving it aside,
+    /// as far as the store had taken in when this one was asked for: `base` is the file as the last
+    /// of those left it, or as a read found it since.
+    int changesKnown = 0;
     std::filesystem::path file;
-    /// This copy's keys and values.
+    /// This copy's keys and values, into which each try merges what it finds in the file.
     Data data;
+    /// `data` as it was asked for.
+    Data asked;
     /// The file as this copy last read or wrote it.
     Data base;
     /// What reads stored only because a key was missing.

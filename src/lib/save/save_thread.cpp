@@ -33,6 +33,7 @@ SaveThread::~SaveThread() {
 void SaveThread::Ask(SaveJob asked) {
     const std::lock_guard hold(mutex);
     job = std::move(asked);
+    askedNumber = job->number;
     isFresh = true;
     lastTry.reset();
     Start();
@@ -48,10 +49,9 @@ void SaveThread::Start() {
 
 bool SaveThread::Await() {
     std::unique_lock hold(mutex);
-    const int triesBefore = triesEnded;
     // A try that is held off is followed at once by the next, which need not be waited for.
-    changed.wait(hold,
-                 [&] { return !(job && isFresh) && (!isTrying || triesEnded > triesBefore); });
+    const int awaited = askedNumber;
+    changed.wait(hold, [&] { return (!job && !isTrying) || lastTried >= awaited; });
     return !job && !isTrying;
 }
 
@@ -144,9 +144,13 @@ void SaveThread::TryOnce(std::unique_lock<std::mutex>& hold) {
                                    Escaped(current.file.string()), failure.what()));
         }
     }
+    const int tried = current.number;
+    if (result == SaveTry::Written) {
+        current = {}; // not while the game may wait for the lock below
+    }
     hold.lock();
     isTrying = false;
-    ++triesEnded;
+    lastTried = tried;
     // A save asked for meanwhile holds all of this one.
     if (result != SaveTry::Written && !job && drops == dropsBefore) {
         job = std::move(current);

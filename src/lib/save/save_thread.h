@@ -73,7 +73,9 @@ private:
     /// The job has not been tried since it was asked for.
     bool isFresh = false;
     bool isTrying = false;
-    int triesEnded = 0;
+    /// The number of the latest save asked for, and of the latest tried.
+    int askedNumber = 0;
+    int lastTried = 0;
     int drops = 0;
     /// How the latest try of the pending job went; none before its first.
     std::optional<SaveTry> lastTry;

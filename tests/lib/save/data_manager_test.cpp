@@ -846,6 +846,51 @@ TEST_F(SaveStore, WhatChangesWhileASaveIsMadeGoesWithTheNext) {
     EXPECT_FALSE(GetBool("SoundOn", true));
 }
 
+TEST_F(SaveStore, ASettingSwitchedBackWhileItsSaveIsMadeStaysSwitchedBack) {
+    SetBool("SoundOn", true);
+    ASSERT_TRUE(Saved());
+    {
+        const Testing::FaultyDisk disk{Testing::DiskFault::SlowSync};
+        SetBool("SoundOn", false);
+        ASSERT_TRUE(Save());
+        AwaitADraft();
+        SetBool("SoundOn", true);
+        ASSERT_TRUE(Save());
+        // For the later save too, which waits behind the first.
+        EXPECT_TRUE(AwaitSaving());
+        EXPECT_FALSE(IsSavePending());
+    }
+    EXPECT_TRUE(GetBool("SoundOn", false));
+    EXPECT_TRUE(SaveFormat::Decode(folder.Read(file)).boolTable.GetVal("SoundOn"));
+}
+
+TEST_F(SaveStore, ASaveAskedForWhileAnotherIsMadeKeepsWhatAnotherCopySavedBetweenThem) {
+    const HangGuard guard(20); // seconds
+    SetInt("k", 0);
+    ASSERT_TRUE(Saved());
+    int holder = -1;
+    {
+        const Testing::FaultyDisk disk{Testing::DiskFault::SlowSync};
+        SetInt("k", 1);
+        ASSERT_TRUE(Save());
+        AwaitADraft();
+        SetBool("other", true);
+        ASSERT_TRUE(Save()); // with k at 1, which the first save writes
+        while (SaveFormat::Decode(folder.Read(file)).intTable.GetVal("k") != 1) {
+            usleep(200); // until the first save's rename; its folder's sync follows
+        }
+        holder = HoldTheLock(); // another copy saves k at 2 before the second save
+        DataManagement::Data theirs = SaveFormat::Decode(folder.Read(file));
+        theirs.intTable.GetVal("k") = 2;
+        folder.Write(file, SaveFormat::Encode(theirs));
+    }
+    close(holder);
+    ASSERT_TRUE(FinishSaving());
+    EXPECT_EQ(LevelAfterRestart(), 0);
+    EXPECT_EQ(GetInt("k", 0), 2);
+    EXPECT_TRUE(GetBool("other", false));
+}
+
 TEST_F(SaveStore, CopiesThatShareAProcessNumberNameTheirDraftsApart) {
     // Each copy is the first process of a namespace of its own, so both are process 1.
     std::vector<std::string> drafts;

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bitset>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -22,13 +22,18 @@ namespace {
 
 using Testing::DiskFault;
 
-std::bitset<10> faults;
+// Atomic, as the save store's own thread makes the calls while a test changes the faults.
+std::atomic<unsigned> faults = 0;
 std::string lastRenamed;
 // Plain, since the dynamic linker may open files before any constructor runs.
 char countedFile[PATH_MAX] = {};
-int opens = 0;
-int folderSyncs = 0;
-int folderSyncsUnderLock = 0;
+std::atomic<int> opens = 0;
+std::atomic<int> folderSyncs = 0;
+std::atomic<int> folderSyncsUnderLock = 0;
+
+unsigned Bit(DiskFault fault) {
+    return 1U << static_cast<unsigned>(fault);
+}
 
 template <class Function>
 Function* Real(const char* name) {
@@ -36,7 +41,7 @@ Function* Real(const char* name) {
 }
 
 bool Has(DiskFault fault) {
-    return faults.test(static_cast<std::size_t>(fault));
+    return (faults & Bit(fault)) != 0;
 }
 
 /// Sets errno as the failed call would.
@@ -51,7 +56,7 @@ bool Fails(DiskFault fault, int error) {
 /// Takes the one fault away, so that it happens once.
 bool FailsOnce(DiskFault fault, int error) {
     if (Fails(fault, error)) {
-        faults.reset(static_cast<std::size_t>(fault));
+        faults &= ~Bit(fault);
         return true;
     }
     return false;
@@ -62,7 +67,7 @@ void TakeName(const char* name) {
     if (!Has(DiskFault::NameTakenMeanwhile)) {
         return;
     }
-    faults.reset(static_cast<std::size_t>(DiskFault::NameTakenMeanwhile));
+    faults &= ~Bit(DiskFault::NameTakenMeanwhile);
     const int rival = open(name, O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (rival >= 0) {
         const std::string_view bytes = Testing::FaultyDisk::RivalBytes;
@@ -173,7 +178,7 @@ extern "C" int flock(int descriptor, int operation) noexcept {
         return -1;
     }
     if ((operation & LOCK_EX) != 0 && Has(DiskFault::RemovedBeforeLocked)) {
-        faults.reset(static_cast<std::size_t>(DiskFault::RemovedBeforeLocked));
+        faults &= ~Bit(DiskFault::RemovedBeforeLocked);
         char name[PATH_MAX] = {};
         const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
         if (readlink(link.c_str(), name, sizeof name - 1) > 0) {
@@ -187,12 +192,12 @@ namespace Testing {
 
 FaultyDisk::FaultyDisk(std::initializer_list<DiskFault> faults) {
     for (const DiskFault fault : faults) {
-        ::faults.set(static_cast<std::size_t>(fault));
+        ::faults |= Bit(fault);
     }
 }
 
 FaultyDisk::~FaultyDisk() {
-    ::faults.reset();
+    ::faults = 0;
 }
 
 std::string FaultyDisk::LastRenamed() {
