@@ -272,6 +272,7 @@ void TakeOutcomes() {
             TakeSetAside(outcome.isMovedAside);
         }
         if (outcome.written) {
+            store->neverWrittenBecause = {};
             // What changed since the save was asked for is newer than what it wrote.
             MergeSaved(store->data, outcome.asked, store->defaults, store->floors,
                        *outcome.written);
@@ -450,7 +451,9 @@ SaveTry Beside::Try(SaveJob& job, const SaveTerms& terms) {
         DataFolder::Make(job.file.parent_path());
         CatchUpWithLastChange(job);
         if (!MergeAndWrite(job, patience, outcome, *this)) {
-            tell(Log::Level::Error, failure(NeverWrittenReason(Unmoved)));
+            tell(Log::Level::Error,
+                 failure(isLast ? fmt::format("{}, and {}", Unmoved, ProgressLost)
+                                : NeverWrittenReason(Unmoved)));
             result = SaveTry::Refused;
         } else if (!std::exchange(lastTold, {}).empty()) {
             Log::Info(fmt::format("The save file {} is written.", Escaped(job.file.string())));
@@ -513,10 +516,8 @@ void Load() {
 bool Save() {
     Load();
     TakeOutcomes();
-    if (!store->neverWrittenBecause.empty()) {
-        LogFailure("write", NeverWrittenReason(store->neverWrittenBecause));
-        return false;
-    }
+    // A file that did not load, or that could not be moved aside, is looked at again under the
+    // lock by the save itself, which writes nothing while it still cannot.
     if (const std::string& reason = DataFolder::Missing(); !reason.empty()) {
         LogFailure("write", reason);
         return false;

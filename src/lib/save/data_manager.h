@@ -33,14 +33,15 @@ DataManagement::Data& Data();
 
 /// Does nothing when the store is loaded. The store starts empty when the file is missing, when it
 /// is damaged or too large to read (it is then moved aside), and when it cannot be read (no save
-/// then writes over it).
+/// then writes over it unless it reads by then).
 void Load();
 
 /// Asks for the store to be saved as it stands, and returns at once. False, with the reason in the
-/// log, when it is plain now that nothing can be written: there is no data folder, or the file
-/// holds what the store could not read. Otherwise the log tells how the save goes when it fails;
-/// the file is then as it was. A store that its own load would refuse, for holding too many values
-/// and names or too many bytes, is not written.
+/// log, when there is no data folder. Otherwise the log tells how the save goes when it fails; the
+/// file is then as it was. A file that did not load, or that is damaged and could not be moved
+/// aside, is looked at again under the lock, and nothing is written over it while it still cannot
+/// be read or moved. A store that its own load would refuse, for holding too many values and names
+/// or too many bytes, is not written.
 bool Save();
 
 /// Waits for the try of the save last asked for, or of the one under way; true when nothing is

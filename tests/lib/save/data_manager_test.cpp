@@ -324,7 +324,12 @@ TEST_F(SaveStore, ADamagedFileThatCannotBeMovedAsideIsLeftAlone) {
                                                "on, but saves nothing over it.",
                                                FilePath().string(), DamageOf("damaged")))));
     EXPECT_THAT(log.warnings, IsEmpty());
-    ExpectFailedSave("it is damaged and could not be moved aside");
+    // Each save looks at it again, under the lock.
+    EXPECT_FALSE(SaveLevel(2));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("cannot be moved aside: File name too long"),
+                            EndsWith("vemor.data: it is damaged and could not be moved aside, and "
+                                     "may hold progress that would be lost")));
     EXPECT_EQ(folder.Read(FilePath()), "damaged");
 }
 
@@ -346,11 +351,17 @@ TEST_F(SaveStore, AFileThatCannotBeOpenedIsNeverOverwritten) {
     fs::create_symlink(file, file); // unlike permissions, a loop stops every user
     EXPECT_EQ(LevelAfterRestart(), 0);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Cannot load the save file")));
-    ExpectFailedSave("it did not load");
+    ExpectFailedSave("Too many levels of symbolic links");
     EXPECT_TRUE(fs::is_symlink(file));
 
-    Reset();
-    EXPECT_TRUE(SaveLevel(6));
+    // Once it reads, the save that waited takes it in, under the lock, and writes.
+    fs::remove(file);
+    DataManagement::Data theirs;
+    theirs.intTable.GetVal("won") = 1;
+    folder.Write(file, SaveFormat::Encode(theirs));
+    EXPECT_TRUE(FinishSaving());
+    EXPECT_EQ(LevelAfterRestart(), 2);
+    EXPECT_EQ(GetInt("won", 0), 1);
 }
 
 TEST_F(SaveStore, AFileTooLargeToReadIsKeptWholeUnderANameOfItsOwnAndPlaySavesAfresh) {
@@ -430,7 +441,7 @@ TEST_F(SaveStore, WhatIsNotARegularFileIsNeitherWaitedOnNorReplaced) {
         make();
         EXPECT_EQ(LevelAfterRestart(), 0);
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("vemor.data: Not a regular file")));
-        ExpectFailedSave("it did not load");
+        ExpectFailedSave("Not a regular file");
         EXPECT_EQ(fs::status(file).type(), type);
         fs::remove(file);
     }
