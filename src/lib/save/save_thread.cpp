@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 #include <utility>
 
 namespace VemorLib::DataManagement {
@@ -40,10 +41,18 @@ void SaveThread::Ask(SaveJob asked) {
     changed.notify_all();
 }
 
-void SaveThread::Start() {
-    if (!thread.joinable()) {
-        isStopping = false;
+bool SaveThread::Start() {
+    if (thread.joinable()) {
+        return true;
+    }
+    isStopping = false;
+    try {
         thread = std::thread([this] { Run(); });
+        return true;
+    } catch (const std::system_error& failure) { // as where the system runs out of threads
+        Log::Error(fmt::format("The game cannot save beside its play ({}), and saves as it ends.",
+                               failure.code().message()));
+        return false;
     }
 }
 
@@ -51,7 +60,9 @@ bool SaveThread::Await() {
     std::unique_lock hold(mutex);
     // A try that is held off is followed at once by the next, which need not be waited for.
     const int awaited = askedNumber;
-    changed.wait(hold, [&] { return (!job && !isTrying) || lastTried >= awaited; });
+    if (thread.joinable()) {
+        changed.wait(hold, [&] { return (!job && !isTrying) || lastTried >= awaited; });
+    }
     return !job && !isTrying;
 }
 
@@ -61,9 +72,14 @@ bool SaveThread::Finish(std::chrono::milliseconds patienceAtTheEnd) {
         finalDeadline = Clock::now() + patienceAtTheEnd;
         finalPatience = patienceAtTheEnd;
         isFinalTried = false;
-        Start(); // a save that an earlier end left pending has no thread
-        changed.notify_all();
-        changed.wait(hold, [this] { return !isTrying && !IsDue(); });
+        if (Start()) { // a save that an earlier end left pending has no thread
+            changed.notify_all();
+            changed.wait(hold, [this] { return !isTrying && !IsDue(); });
+        } else {
+            while (IsDue()) {
+                TryOnce(hold);
+            }
+        }
         finalDeadline.reset();
     }
     const bool isWritten = !job;

@@ -56,8 +56,9 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    /// With `mutex` held.
-    void Start();
+    /// With `mutex` held. False, as the log says, where no thread can be had: the saves are then
+    /// made by Finish, on its caller's thread.
+    bool Start();
     void Run();
     /// With `hold` released while the try runs.
     void TryOnce(std::unique_lock<std::mutex>& hold);
