@@ -123,6 +123,12 @@ private:
     std::string name;
 };
 
+/// A win in a window draws every frame, which an emulator's software drawing makes last for many
+/// minutes.
+bool IsWindowedWinTooSlow() {
+    return !std::string_view(CAUSEWAY_EMULATOR).empty();
+}
+
 /// Runs the real program, without a display, in a folder of its own that also takes its saves.
 class ProgramTest : public testing::Test {
 protected:
@@ -581,6 +587,9 @@ TEST_F(ProgramTest, EndsSoonAfterASignalWhenNoSaveWaits) {
 }
 
 TEST_F(ProgramTest, AClosedWindowGoesAtOnceAndTheWinIsSavedWithoutIt) {
+    if (IsWindowedWinTooSlow()) {
+        GTEST_SKIP() << "a win in a window takes too long under the emulator";
+    }
     // The user closing it, and a signal to a windowed run.
     struct Case {
         const char* end;
@@ -629,6 +638,9 @@ TEST_F(ProgramTest, AClosedWindowGoesAtOnceAndTheWinIsSavedWithoutIt) {
 }
 
 TEST_F(ProgramTest, AWinIsSavedWhenTheDisplayFailsAndTheRunFails) {
+    if (IsWindowedWinTooSlow()) {
+        GTEST_SKIP() << "a win in a window takes too long under the emulator";
+    }
     struct Case {
         const char* failure;
         std::function<void(VirtualDisplay&)> fail;

@@ -42,12 +42,16 @@ void SaveThread::Ask(SaveJob asked) {
 }
 
 bool SaveThread::Start() {
-    if (thread.joinable()) {
+    if (isRunning) {
         return true;
+    }
+    if (thread.joinable()) {
+        thread.join(); // which has let go of the mutex for good
     }
     isStopping = false;
     try {
         thread = std::thread([this] { Run(); });
+        isRunning = true;
         return true;
     } catch (const std::system_error& failure) { // as where the system runs out of threads
         Log::Error(fmt::format("The game cannot save beside its play ({}), and saves as it ends.",
@@ -59,9 +63,12 @@ bool SaveThread::Start() {
 bool SaveThread::Await() {
     std::unique_lock hold(mutex);
     // A try that is held off is followed at once by the next, which need not be waited for.
+    // Otherwise the thread ends once nothing is due, and is waited for: a process forked meanwhile
+    // could start no thread of its own under some emulators.
     const int awaited = askedNumber;
-    if (thread.joinable()) {
-        changed.wait(hold, [&] { return (!job && !isTrying) || lastTried >= awaited; });
+    changed.wait(hold, [&] { return !isRunning || ((job || isTrying) && lastTried >= awaited); });
+    if (!isRunning && thread.joinable()) {
+        thread.join();
     }
     return !job && !isTrying;
 }
@@ -74,7 +81,7 @@ bool SaveThread::Finish(std::chrono::milliseconds patienceAtTheEnd) {
         isFinalTried = false;
         if (Start()) { // a save that an earlier end left pending has no thread
             changed.notify_all();
-            changed.wait(hold, [this] { return !isTrying && !IsDue(); });
+            changed.wait(hold, [this] { return !isRunning || (!isTrying && !IsDue()); });
         } else {
             while (IsDue()) {
                 TryOnce(hold);
@@ -97,6 +104,7 @@ void SaveThread::Drop() {
     job.reset();
     lastTry.reset();
     ++drops;
+    changed.notify_all(); // a thread that waits to try it again ends
     changed.wait(hold, [this] { return !isTrying; });
 }
 
@@ -130,9 +138,11 @@ void SaveThread::Run() {
         } else if (job && lastTry == SaveTry::Failed && !finalDeadline) {
             changed.wait_until(hold, retryAt);
         } else {
-            changed.wait(hold);
+            break; // until a save is asked for, or the end
         }
     }
+    isRunning = false;
+    changed.notify_all();
 }
 
 void SaveThread::TryOnce(std::unique_lock<std::mutex>& hold) {

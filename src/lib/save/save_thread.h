@@ -11,11 +11,11 @@
 
 namespace VemorLib::DataManagement {
 
-/// Makes saves on a thread of its own, one try at a time, so that whoever asks for one never waits
-/// for the disk or for another process's lock. Only the latest save asked for is kept, as it holds
-/// all that earlier ones did. One that a try did not write stays pending: after a lock held
-/// elsewhere it is tried again at once, after a failure of the disk in RetryDelay, and after
-/// either or a refusal at the next save asked for and at Finish.
+/// Makes saves on a thread of its own, one try at a time, which runs only while a save is due, so
+/// that whoever asks for one never waits for the disk or for another process's lock. Only the
+/// latest save asked for is kept, as it holds all that earlier ones did. One that a try did not
+/// write stays pending: after a lock held elsewhere it is tried again at once, after a failure of
+/// the disk in RetryDelay, and after either or a refusal at the next save asked for and at Finish.
 class SaveThread {
 public:
     static constexpr auto RetryDelay = std::chrono::seconds(2);
@@ -87,6 +87,8 @@ private:
     std::chrono::milliseconds finalPatience{};
     bool isFinalTried = false;
     bool isStopping = false;
+    /// The thread goes on; it ends once nothing is due.
+    bool isRunning = false;
     std::thread thread;
 };
 

@@ -149,6 +149,7 @@ protected:
 
     /// Runs `copy` in a process of its own, as InCopiesAtOnce does, and goes on meanwhile.
     static pid_t StartCopy(const std::function<void()>& copy) {
+        AwaitSaving(); // and so for the save thread to end, which the child would lack
         const pid_t child = fork();
         if (child == 0) {
             Unload();
@@ -908,6 +909,7 @@ TEST_F(SaveStore, CopiesThatShareAProcessNumberNameTheirDraftsApart) {
     for (int copy = 0; copy < 2; ++copy) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
+        AwaitSaving();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -1035,7 +1037,15 @@ TEST_F(SaveStore, ARaiseIsDecidedAgainFromTheFileAtEachSave) {
         EXPECT_FALSE(Saved());
         log.TakeErrors();
     }
-    InAnotherCopy([] { ASSERT_TRUE(SaveLevel(6)); });
+    {
+        // Another copy saves, in this process, as the save that failed waits to be tried again
+        // beside it: some emulators start no thread in a process forked meanwhile.
+        const int holder = HoldTheLock();
+        DataManagement::Data theirs = SaveFormat::Decode(folder.Read(file));
+        theirs.intTable.GetVal("level") = 6;
+        DurableFile::Replace(file, SaveFormat::Encode(theirs));
+        close(holder);
+    }
     EXPECT_EQ(GetInt("level", 0), 6);
     ASSERT_TRUE(Saved());
     EXPECT_EQ(LevelAfterRestart(), 6);
