@@ -24,11 +24,14 @@ std::string Times(int copies, std::string_view object) {
 }
 
 /// The level, with these members in its list of components and in that of its children, and a
-/// small tower after it, without which the level would be decided at once.
+/// small tower of each side that can lose, without which the level would be decided at once: the
+/// player's after it, and the enemy's among its children.
 std::string Level(std::string_view components, std::string_view children) {
+    constexpr std::string_view EnemyTower = R"({"template": "templates/tower_1.json",
+        "position": [0, 0, 8], "components": [{"type": "HumanGeneratorSerialized", "side": "Enemy"}]})";
     return fmt::format(R"({{"template": "templates/level.json", "components": [{}],
-                           "children": [{}]}}, {{"template": "templates/tower_1.json"}})",
-                       components, children);
+                           "children": [{}{}{}]}}, {{"template": "templates/tower_1.json"}})",
+                       components, children, children.empty() ? "" : ", ", EnemyTower);
 }
 
 /// The level's crowd, with animations of the human's two parts, `parts` times over.

@@ -266,9 +266,10 @@ void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed,
     const std::string type = TypeName(component.Type().info);
     for (const Holding& wanted : fields.Besides()) {
         // Whether its own object is switched on is for what takes this component to ask.
-        if (const std::string lack =
-                wanted.Lack(component.Owner(), fmt::format(", which this {} takes from it", type),
-                            &component.Owner());
+        const std::string why = wanted.why.empty()
+                                    ? fmt::format(", which this {} takes from it", type)
+                                    : std::string(wanted.why);
+        if (const std::string lack = wanted.Lack(component.Owner(), why, &component.Owner());
             !lack.empty()) {
             blamed.Fail(fmt::format("the object \"{}\" {}{}", Escaped(component.Owner().Name()),
                                     lack, inScene ? InScene(component, blamed) : ""));
@@ -310,11 +311,12 @@ std::string DraftBuilder::LackInScene(const Holding& wanted, std::string_view wh
     if (std::ranges::any_of(sceneRoots, [&](Ref<Object> root) { return search(*root); })) {
         return {};
     }
+    const std::string what = wanted.Name() + std::string(wanted.such);
     if (!switchedOff) {
-        return fmt::format("the scene holds no {} on an active object{}", wanted.Name(), why);
+        return fmt::format("the scene holds no {} on an active object{}", what, why);
     }
-    return fmt::format("the scene holds no {} that is switched on{}: the one on \"{}\"{}",
-                       wanted.Name(), why, Escaped(switchedOff->Owner().Name()), off);
+    return fmt::format("the scene holds no {} that is switched on{}: the one on \"{}\"{}", what,
+                       why, Escaped(switchedOff->Owner().Name()), off);
 }
 
 void DraftBuilder::RefuseIdleRemakers(

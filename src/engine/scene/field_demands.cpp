@@ -94,8 +94,10 @@ std::string Holding::Lack(const Object& object, std::string_view why,
         return fmt::format("holds no {}{}", what, why);
     }
     if (const std::string off = SwitchedOff(*found, uncounted); !off.empty()) {
-        return fmt::format("holds no {} that is switched on{}: the one on \"{}\"{}", what, why,
-                           Escaped(found->Owner().Name()), off);
+        const std::string foundType = TypeName(found->Type().info);
+        return fmt::format("holds no {} that is switched on{}: the {} on \"{}\"{}", what, why,
+                           foundType == Name() ? "one" : foundType, Escaped(found->Owner().Name()),
+                           off);
     }
     return {};
 }

@@ -33,6 +33,9 @@ struct Holding {
     /// a refusal says it, as " that is a trigger": a literal. Null for nothing.
     bool (*suits)(const Component& component) = nullptr;
     std::string_view such;
+    /// Why the record's component needs it beside it, where that is not that it takes it, as ",
+    /// to which this TriggerSerialized gives them": a literal. Empty for the default.
+    std::string_view why;
 
     template <class T>
     static Holding Of(bool orBelow) {
@@ -53,7 +56,8 @@ struct Holding {
     /// Empty when `object` holds one where play looks, switched on (see SwitchedOff); else what
     /// it lacks, with `why` play needs it, as "holds no Marker on it or below it, which play takes
     /// from it" or "holds no Marker that is switched on, which play takes from it: the one on
-    /// \"Flag\" has \"enabled\": false". `uncounted` is as for SwitchedOff.
+    /// \"Flag\" has \"enabled\": false"; the one found is named by its class where that is not
+    /// the name of the holding. `uncounted` is as for SwitchedOff.
     std::string Lack(const Object& object, std::string_view why,
                      const Object* uncounted = nullptr) const;
 };

@@ -230,6 +230,28 @@ public:
         holding.such = such;
         besides.push_back(holding);
     }
+    /// Beside, for a component that play hands on to: what the record's component gathers goes to
+    /// a T on the same object, which does the work, so that must hold one. A T may be a trait that
+    /// classes take on, so `what` names any of them, as "component that takes the trigger's
+    /// entries", and `why` says what it is given, as ", to which this TriggerSerialized gives
+    /// them": pass literals.
+    template <class T>
+    void HandsOnTo(std::string_view what, std::string_view why) {
+        Holding holding = Holding::Of<T>(false);
+        holding.type = nullptr;
+        holding.typeName = what;
+        holding.why = why;
+        besides.push_back(holding);
+    }
+    /// Finds, where play needs a T in the scene that suits, as a tower of one side. `such` says how
+    /// it suits, as " of the side Enemy": pass a literal.
+    template <class T>
+    void Finds(bool (*suits)(const Component& component), std::string_view such) {
+        Holding holding = Holding::Of<T>(true);
+        holding.suits = suits;
+        holding.such = such;
+        foundInScene.push_back(holding);
+    }
     /// Play follows the first of the fields so named that is set, so one must be. The names must
     /// be listed already.
     void OneOf(std::initializer_list<std::string_view> names) { oneOfs.emplace_back(names); }

@@ -29,6 +29,14 @@
 #include "tween/tween_system.h"
 
 namespace VemorGame {
+namespace {
+
+template <HumanInfo::Type side>
+bool HoldsSide(const Component& tower) {
+    return static_cast<const HumanGeneratorSerialized&>(tower).type == side;
+}
+
+} // namespace
 
 void LevelController::AddSystems() {
     using Constants::GameSystemGroup;
@@ -68,7 +76,11 @@ void LevelController::Describe(Fields& fields) {
     fields("prefabReferences", prefabReferences).NotNull();
     fields.Finds<AnimationMeshGenerator>(); // the crowd, which OnInject gives the systems
     fields.Finds<Camera>(); // the main camera, through which the systems cast the pointer
-    fields.Finds<HumanGeneratorSerialized>(); // a tower, without which the level decides itself
+    // A tower of each side that can lose: the level is decided as soon as either holds none.
+    fields.Finds<HumanGeneratorSerialized>(&HoldsSide<HumanInfo::Type::Player>,
+                                           " of the side Player");
+    fields.Finds<HumanGeneratorSerialized>(&HoldsSide<HumanInfo::Type::Enemy>,
+                                           " of the side Enemy");
 }
 
 void LevelController::OnDrawGizmos() {

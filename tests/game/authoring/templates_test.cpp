@@ -131,7 +131,9 @@ TEST_F(TemplatesTest, AValueThatCannotBePlayedIsRefusedWithItsPlace) {
     for (const auto& [object, problem] : cases) {
         SCOPED_TRACE(object);
         tempAssets.Write("scenes/wrong.json", R"({"objects": [{"name": "Right"}, {)" + object +
-                                                  R"(}, {"template": "templates/tower_1.json"}]})");
+                                                  R"(}, {"template": "templates/tower_1.json"},
+                  {"template": "templates/tower_1.json", "position": [0, 0, 8], "components": [
+                    {"type": "HumanGeneratorSerialized", "side": "Enemy"}]}]})");
         EXPECT_FALSE(SceneLoader::Current().LoadNow("scenes/wrong.json"));
         EXPECT_THAT(log.TakeErrors(),
                     testing::ElementsAre(testing::AllOf(
@@ -372,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
              R"({"type": "CylinderCollider", "enabled": false, "isTrigger": true,)",
              "templates/gate.json: components[2]: the object \"Gate\" holds no Collider that is a "
              "trigger on it or below it that is switched on, which this TriggerSerialized takes "
-             "from it: the one on \"Gate\" has \"enabled\": false, in the scene at "
+             "from it: the CylinderCollider on \"Gate\" has \"enabled\": false, in the scene at "
              "scenes/levels/06.json: objects[4]",
              "scenes/levels/06.json"},
         Slip{"ControllerSwitchedOff", "templates/level.json",
@@ -381,12 +383,32 @@ INSTANTIATE_TEST_SUITE_P(
              "templates/level.json: components[0]: this LevelController on \"Level\" has "
              "\"enabled\": false, and so never remakes the scene, which play needs it to, in the "
              "scene at scenes/levels/01.json: objects[0]"},
-        Slip{
-            "EveryTowerSwitchedOff", "templates/parts/tower.json", R"("layer": "HumanGenerator",)",
-            R"("layer": "HumanGenerator", "active": false,)",
-            "templates/level.json: components[0]: the scene holds no HumanGeneratorSerialized that "
-            "is switched on, which this LevelController looks for in it: the one on \"Tower\", "
-            "which has \"active\": false"},
+        Slip{"EveryTowerSwitchedOff", "templates/parts/tower.json", R"("layer": "HumanGenerator",)",
+             R"("layer": "HumanGenerator", "active": false,)",
+             "templates/level.json: components[0]: the scene holds no HumanGeneratorSerialized of "
+             "the side Player that is switched on, which this LevelController looks for in it: the "
+             "one on \"Tower\", which has \"active\": false"},
+        // Either side without a tower decides the level at once.
+        Slip{"EnemysOneTowerNotAdded", "scenes/levels/01.json",
+             R"("side": "Enemy", "maxHeight": 1, "nHumans": 3})",
+             R"("side": "Enemy", "maxHeight": 1, "nHumans": 3, "add": false})",
+             "templates/level.json: components[0]: the scene holds no HumanGeneratorSerialized of "
+             "the side Enemy that is switched on, which this LevelController looks for in it: the "
+             "one on \"Tower\" has \"add\": false, in the scene at scenes/levels/01.json: "
+             "objects[0]"},
+        Slip{"NoTowerOfThePlayer", "scenes/levels/01.json", R"("side": "Player",)",
+             R"("side": "Natural",)",
+             "templates/level.json: components[0]: the scene holds no HumanGeneratorSerialized of "
+             "the side Player on an active object, which this LevelController looks for in it, in "
+             "the scene at scenes/levels/01.json: objects[0]"},
+        Slip{"GateNotAdded", "scenes/levels/06.json",
+             R"({"type": "MultiplicationSerialized", "multiplier": 3})",
+             R"({"type": "MultiplicationSerialized", "multiplier": 3, "add": false})",
+             "templates/gate.json: components[2]: the object \"Gate\" holds no component that "
+             "takes the trigger's entries that is switched on, to which this TriggerSerialized "
+             "gives them: the MultiplicationSerialized on \"Gate\" has \"add\": false, in the "
+             "scene at scenes/levels/06.json: objects[4]",
+             "scenes/levels/06.json"},
         // What destroys the tower itself takes its generator with it.
         Slip{"TowerThatDestroysItself", "templates/parts/tower.json",
              R"({"type": "NavObstacle", "clearance": 0.3})",
