@@ -334,6 +334,11 @@ INSTANTIATE_TEST_SUITE_P(
              "templates/level.json: components[2].humans[0].humanEntityPrefab: the template "
              "\"templates/human_player.json\" holds no HumanSerialized that is switched on, which "
              "play takes from it: the one on \"Human\" has \"add\": false"},
+        Slip{"HumanColliderSwitchedOff", "templates/parts/human.json",
+             R"({"type": "CapsuleCollider",)", R"({"type": "CapsuleCollider", "enabled": false,)",
+             "templates/level.json: components[2].humans[0].humanEntityPrefab: the template "
+             "\"templates/human_player.json\" holds no Collider that is switched on, which play "
+             "takes from it: the CapsuleCollider on \"Human\" has \"enabled\": false"},
         Slip{"BridgeSwitchedOff", "templates/bridge.json",
              R"({"type": "BridgeSerialized", "lineRenderer": "."})",
              R"({"type": "BridgeSerialized", "enabled": false, "lineRenderer": "."})",
