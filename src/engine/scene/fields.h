@@ -221,6 +221,15 @@ public:
     void Beside(std::string_view typeName) {
         besides.push_back({nullptr, typeName, false, nullptr});
     }
+    /// Beside, where play takes the first T on the object and needs it to suit. `such` says how it
+    /// suits, as " that writes a UiText": pass a literal.
+    template <class T>
+    void Beside(bool (*suits)(const Component& component), std::string_view such) {
+        Holding holding = Holding::Of<T>(false);
+        holding.suits = suits;
+        holding.such = such;
+        besides.push_back(holding);
+    }
     /// Beside, where play takes the first T that suits on the object or on an active object below
     /// it. `such` says how it suits, as " that is a trigger": pass a literal.
     template <class T>

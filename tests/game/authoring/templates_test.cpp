@@ -267,6 +267,33 @@ INSTANTIATE_TEST_SUITE_P(
              R"({"type": "TextSerialized", "crispUIText": "."},)", R"({"type": "TextSerialized"},)",
              "templates/ui/hud.json: children[0].children[1].components[3].crispUIText: text, "
              "crispText, crispUIText are all null, and play follows the first that is set"},
+        // A button, a toggle or a text that nothing takes does nothing.
+        Slip{"RestartNotAdded", "templates/ui/hud.json", R"({"type": "RestartButtonSerialized"})",
+             R"({"type": "RestartButtonSerialized", "add": false})",
+             "templates/ui/hud.json: children[1].components[2]: the object \"Restart\" holds no "
+             "component that takes the button's clicks that is switched on, to which this "
+             "ButtonSerialized gives them: the RestartButtonSerialized on \"Restart\" has "
+             "\"add\": false, in the scene at scenes/levels/01.json: objects[0]"},
+        Slip{"SoundToggleNotAdded", "templates/ui/settings_popup.json",
+             R"({"type": "SoundToggleSerialized"})",
+             R"({"type": "SoundToggleSerialized", "add": false})",
+             "templates/ui/toggle.json: components[5]: the object \"Sound\" holds no component "
+             "that takes the toggle's changes that is switched on, to which this ToggleSerialized "
+             "gives them: the SoundToggleSerialized on \"Sound\" has \"add\": false"},
+        Slip{"LevelNumberNotAdded", "templates/ui/hud.json", R"({"type": "LevelNoSerialized"})",
+             R"({"type": "LevelNoSerialized", "add": false})",
+             "templates/ui/hud.json: children[0].children[1].components[3]: the object \"Number\" "
+             "holds no component that writes the text that is switched on"},
+        Slip{"LevelNumberInAWorldText", "templates/ui/hud.json",
+             R"({"type": "TextSerialized", "crispUIText": "."})",
+             R"({"type": "TextSerialized", "text": "."})",
+             "templates/ui/hud.json: children[0].children[1].components[4]: the object \"Number\" "
+             "holds no TextSerialized whose first field that is set is crispUIText, which this "
+             "LevelNoSerialized takes from it"},
+        Slip{"LevelNumberUnseen", "templates/ui/hud.json", R"({"type": "UiText", "fontSize": 76})",
+             R"({"type": "UiText", "fontSize": 76, "enabled": false})",
+             "templates/ui/hud.json: children[0].children[1].components[3].crispUIText: the UiText "
+             "on \"Number\" has \"enabled\": false, and play needs it switched on"},
         Slip{"ContactsWithoutBody", "scenes/levels/01.json", R"("objects": [)",
              R"("objects": [{"components": [{"type": "GameObjectEntity"},
                                             {"type": "CollisionListenerSerialized"}]},)",
