@@ -296,7 +296,8 @@ std::string DraftBuilder::LackInScene(const Holding& wanted, std::string_view wh
     const std::function<bool(const Object&)> search = [&](const Object& object) {
         for (const auto& each : object.Components()) {
             if (wanted.Matches(*each)) {
-                if (std::string eachOff = SwitchedOff(*each); eachOff.empty()) {
+                const Object* uncounted = wanted.onAnyObject ? &each->Owner() : nullptr;
+                if (std::string eachOff = SwitchedOff(*each, uncounted); eachOff.empty()) {
                     live = each.get();
                     return true;
                 } else if (!switchedOff) {
@@ -313,7 +314,8 @@ std::string DraftBuilder::LackInScene(const Holding& wanted, std::string_view wh
     }
     const std::string what = wanted.Name() + std::string(wanted.such);
     if (!switchedOff) {
-        return fmt::format("the scene holds no {} on an active object{}", what, why);
+        return fmt::format("the scene holds no {}{}{}", what,
+                           wanted.onAnyObject ? "" : " on an active object", why);
     }
     return fmt::format("the scene holds no {} that is switched on{}: the one on \"{}\"{}", what,
                        why, Escaped(switchedOff->Owner().Name()), off);

@@ -36,6 +36,9 @@ struct Holding {
     /// Why the record's component needs it beside it, where that is not that it takes it, as ",
     /// to which this TriggerSerialized gives them": a literal. Empty for the default.
     std::string_view why;
+    /// Of what a component finds in the scene: whether play takes it whatever the switches of its
+    /// object and of those above it, and asks only that it is enabled and added.
+    bool onAnyObject = false;
 
     template <class T>
     static Holding Of(bool orBelow) {

@@ -252,6 +252,14 @@ public:
         holding.why = why;
         besides.push_back(holding);
     }
+    /// Finds, where play takes a T whether its object is switched on or not, as the baking of the
+    /// navigation takes its areas.
+    template <class T>
+    void FindsOnAnyObject() {
+        Holding holding = Holding::Of<T>(true);
+        holding.onAnyObject = true;
+        foundInScene.push_back(holding);
+    }
     /// Finds, where play needs a T in the scene that suits, as a tower of one side. `such` says how
     /// it suits, as " of the side Enemy": pass a literal.
     template <class T>

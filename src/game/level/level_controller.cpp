@@ -6,6 +6,7 @@
 #include "bridge/systems/destroy_system.h"
 #include "bridge/systems/trigger_system.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/navigation/nav_components.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
 #include "engine/scene/fields.h"
@@ -76,6 +77,7 @@ void LevelController::Describe(Fields& fields) {
     fields("prefabReferences", prefabReferences).NotNull();
     fields.Finds<AnimationMeshGenerator>(); // the crowd, which OnInject gives the systems
     fields.Finds<Camera>(); // the main camera, through which the systems cast the pointer
+    fields.FindsOnAnyObject<NavArea>(); // of the navigation, along which the opponent sends
     // A tower of each side that can lose: the level is decided as soon as either holds none.
     fields.Finds<HumanGeneratorSerialized>(&HoldsSide<HumanInfo::Type::Player>,
                                            " of the side Player");

@@ -366,6 +366,15 @@ INSTANTIATE_TEST_SUITE_P(
              "templates/level.json: components[2].humans[0].humanEntityPrefab: the template "
              "\"templates/human_player.json\" holds no Collider that is switched on, which play "
              "takes from it: the CapsuleCollider on \"Human\" has \"enabled\": false"},
+        Slip{"HumanOfAnotherSide", "templates/human_player.json", R"("side": "Player")",
+             R"("side": "Enemy")",
+             "templates/level.json: components[2]: humans[0].humanEntityPrefab makes humans of the "
+             "side Enemy, where this entry is for the side Player"},
+        Slip{"NavigationAreaSwitchedOff", "templates/level.json", R"({"type": "NavArea",)",
+             R"({"type": "NavArea", "enabled": false,)",
+             "templates/level.json: components[0]: the scene holds no NavArea that is switched on, "
+             "which this LevelController looks for in it: the one on \"Navigation\" has "
+             "\"enabled\": false, in the scene at scenes/levels/01.json: objects[0]"},
         Slip{"BridgeSwitchedOff", "templates/bridge.json",
              R"({"type": "BridgeSerialized", "lineRenderer": "."})",
              R"({"type": "BridgeSerialized", "enabled": false, "lineRenderer": "."})",
