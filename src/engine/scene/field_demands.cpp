@@ -26,10 +26,26 @@ const Component* FindSelfDestroyer(const Object& object) {
     return nullptr;
 }
 
-/// The object itself, or the nearest above it, that is switched off; null for none.
-const Object* FirstSwitchedOff(const Object& object) {
+/// The object itself, or the nearest above it, that is switched off; null for none. The switches of
+/// `uncounted` and of all above it do not count.
+const Object* FirstSwitchedOff(const Object& object, const Object* uncounted) {
     for (const Transform* each = &object.GetTransform(); each; each = each->Parent().Get()) {
+        if (&each->Owner() == uncounted) {
+            break;
+        }
         if (!each->Owner().IsActiveSelf()) {
+            return &each->Owner();
+        }
+    }
+    return nullptr;
+}
+
+/// The nearest object that holds both `holder` and `target`, on it or below it; null for none. Its
+/// switches and those above it switch off the holder too, and play asks nothing of one that is off.
+const Object* SharedBy(const Component* holder, const Object& target) {
+    for (const Transform* each = holder ? &holder->GetTransform() : nullptr; each;
+         each = each->Parent().Get()) {
+        if (target.GetTransform().IsWithin(*each)) {
             return &each->Owner();
         }
     }
@@ -121,14 +137,15 @@ void CheckTarget(const Object& target, const Component* named, bool isTemplate,
                                      namedObject, TypeName(scope.holder->Type().info)));
     }
     if (demands.active && !isTemplate) {
+        const Object* shared = SharedBy(scope.holder, target);
         if (named) {
-            if (const std::string off = SwitchedOff(*named); !off.empty()) {
+            if (const std::string off = SwitchedOff(*named, shared); !off.empty()) {
                 throw FieldFault(
                     place, fmt::format("the {} on \"{}\"{}, and play needs it switched "
                                        "on",
                                        TypeName(named->Type().info), Escaped(target.Name()), off));
             }
-        } else if (const Object* off = FirstSwitchedOff(target)) {
+        } else if (const Object* off = FirstSwitchedOff(target, shared)) {
             const std::string below =
                 off == &target ? std::string()
                                : fmt::format(" lies below \"{}\", which", Escaped(off->Name()));

@@ -112,7 +112,8 @@ public:
     }
 
     /// Play takes what it names as the scene starts, so that must be switched on, with all above
-    /// it; a component named must be switched on and added too.
+    /// it; a component named must be switched on and added too. A switch that switches off the
+    /// record's own component as well does not count, as play then takes neither.
     Field& Active() {
         demands.active = true;
         return *this;

@@ -197,6 +197,11 @@ TEST_F(FieldDemandsTest, AFieldThatMeetsEveryDemandLoads) {
                             With("Marker", R"("enabled": false)", R"("name": "Off")") + ", " +
                             R"({"components": [{"type": "Listener"}], "children": [
                                   {"components": [{"type": "Marker", "lit": true}]}]})"));
+    // What play takes at work may be switched off together with what takes it.
+    EXPECT_TRUE(LoadObjects(R"({"name": "Top", "active": false, "children": [)" +
+                            With("Holder", R"("target": ".", "started": "../Child",
+                                  "working": "../Child")") +
+                            R"(, {"name": "Child", "components": [{"type": "Marker"}]}]})"));
     // The boot scene's loader goes on alone.
     EXPECT_TRUE(LoadObjects(With("Loader")));
 }
