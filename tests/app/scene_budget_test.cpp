@@ -229,7 +229,7 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
         {"burst",
          Level(R"({"type": "PrefabReferences", "bridgeHitEffectPrefab": "extra/heavy.json"})", ""),
          "burst.json: objects[0].components[0]: bridgeHitEffectPrefab may make at most 200 objects "
-         "and components, as play places it again and again, not 335"},
+         "and components, as play places it again and again, not 336"},
         {"standing", Level("", Crowd(standingAlone, 1)),
          "standing.json: objects[0].children[0].components[0]: animations must hold 2 to 10 "
          "entries, standing and running first, not 1"},
@@ -238,7 +238,8 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
     WriteAsset("extra/tens.json", fmt::format(R"({{"children": [{}]}})", Times(10, "{}")));
     WriteAsset("extra/hundreds.json", fmt::format(R"({{"children": [{}]}})",
                                                   Times(10, R"({"template": "extra/tens.json"})")));
-    WriteAsset("extra/heavy.json", fmt::format(R"({{"components": [{{"type": "GameObjectEntity"}}],
+    WriteAsset("extra/heavy.json", fmt::format(R"({{"components": [{{"type": "GameObjectEntity"}},
+                                                    {{"type": "DestroyLaterSerialized"}}],
                                                     "children": [{}]}})",
                                                Times(3, R"({"template": "extra/hundreds.json"})")));
     WriteAsset("extra/crowded_pole.json",

@@ -52,6 +52,33 @@ const Object* SharedBy(const Component* holder, const Object& target) {
     return nullptr;
 }
 
+/// Throws FieldFault unless `target` holds on its own object, switched on, a component that
+/// destroys it.
+void RequireSelfDestroyer(const Object& target, const std::string& namedObject,
+                          const std::string& place, const Object* uncounted) {
+    const Component* off = nullptr;
+    for (const auto& component : target.Components()) {
+        if (component->Type().destroysItsObject) {
+            if (SwitchedOff(*component, uncounted).empty()) {
+                return;
+            }
+            off = off ? off : component.get();
+        }
+    }
+    const std::string why =
+        "while play places it again and again and leaves each copy to end itself";
+    if (!off) {
+        throw FieldFault(place,
+                         fmt::format("{} holds nothing on its root that destroys its object, {}",
+                                     namedObject, why));
+    }
+    throw FieldFault(place,
+                     fmt::format("{} holds nothing on its root that is switched on and destroys "
+                                 "its object, {}: the {} on \"{}\"{}",
+                                 namedObject, why, TypeName(off->Type().info),
+                                 Escaped(target.Name()), SwitchedOff(*off, uncounted)));
+}
+
 } // namespace
 
 std::string SwitchedOff(const Component& component, const Object* uncounted) {
@@ -162,6 +189,9 @@ void CheckTarget(const Object& target, const Component* named, bool isTemplate,
                                          namedObject, TypeName(doomed->Type().info),
                                          Escaped(doomed->Owner().Name())));
         }
+    }
+    if (demands.endsItself) {
+        RequireSelfDestroyer(target, namedObject, place, uncounted);
     }
     if (scope.named) {
         scope.named(target, place, demands);

@@ -74,10 +74,11 @@ struct FieldDemands {
     bool lasting = false;          // play keeps and follows what it places from the template named
     bool notEmpty = false;         // of a list: play needs at least one entry
     bool switchedOnByPlay = false; // play switches on the object named before it looks in it
+    bool endsItself = false;       // play leaves each copy of the template named to destroy itself
     std::vector<Holding> holdings;
 
     bool Any() const {
-        return notNull || destroyedByPlay || active || lasting || !holdings.empty();
+        return notNull || destroyedByPlay || active || lasting || endsItself || !holdings.empty();
     }
     /// Whether play follows the reference after the load, beyond destroying what it names.
     bool Followed() const { return notNull || active || lasting || !holdings.empty(); }

@@ -130,6 +130,12 @@ public:
         demands.switchedOnByPlay = true;
         return *this;
     }
+    /// Play places copies of the template that this names again and again, and leaves each to
+    /// destroy itself, so its root must hold something switched on that destroys its own object.
+    Field& EndsItself() {
+        demands.endsItself = true;
+        return *this;
+    }
     /// Of a list: play needs at least one entry in it.
     Field& NotEmpty() {
         demands.notEmpty = true;

@@ -21,6 +21,7 @@ void HumanInfo::Describe(Fields& fields) {
     fields("deathEffectEntityPrefab", deathEffectEntityPrefab)
         .NotNull()
         .Holding<GameObjectEntity>()
+        .EndsItself()        // and so goes back to its pool
         .SwitchedOnByPlay(); // as each pooled view is taken
     fields("humanMaterial", humanMaterial);
     fields("generatorMaterial", generatorMaterial);

@@ -68,6 +68,7 @@ void PrefabReferences::Describe(Fields& fields) {
     fields("bridgeHitEffectPrefab", bridgeHitEffectPrefab)
         .NotNull()
         .Holding<GameObjectEntity>()
+        .EndsItself()        // and so goes back to its pool
         .SwitchedOnByPlay(); // as each pooled view is taken
 }
 

@@ -231,6 +231,13 @@ INSTANTIATE_TEST_SUITE_P(
              R"({"type": "GameObjectEntity"}, )", "",
              "templates/level.json: components[2].bridgeHitEffectPrefab: the template "
              "\"templates/hit_effect.json\" holds no GameObjectEntity"},
+        Slip{"BurstThatNeverEnds", "templates/hit_effect.json",
+             R"({"type": "DestroyLaterSerialized", "lifeTime": 0.45})",
+             R"({"type": "DestroyLaterSerialized", "lifeTime": 0.45, "add": false})",
+             "templates/level.json: components[2].bridgeHitEffectPrefab: the template "
+             "\"templates/hit_effect.json\" holds nothing on its root that is switched on and "
+             "destroys its object, while play places it again and again and leaves each copy to "
+             "end itself: the DestroyLaterSerialized on \"HitEffect\" has \"add\": false"},
         Slip{"HumanThatIsALevel", "templates/human_player.json", R"("components": [)",
              R"("components": [{"type": "LevelController", "prefabReferences": "."},
                                {prefabReferences},)",
