@@ -74,7 +74,7 @@ void LevelController::OnInject() {
 }
 
 void LevelController::Describe(Fields& fields) {
-    fields("prefabReferences", prefabReferences).NotNull();
+    fields("prefabReferences", prefabReferences).NotNull().Active();
     fields.Finds<AnimationMeshGenerator>(); // the crowd, which OnInject gives the systems
     fields.Finds<Camera>(); // the main camera, through which the systems cast the pointer
     fields.FindsOnAnyObject<NavArea>(); // of the navigation, along which the opponent sends

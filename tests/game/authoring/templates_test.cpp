@@ -238,6 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
              "\"templates/hit_effect.json\" holds nothing on its root that is switched on and "
              "destroys its object, while play places it again and again and leaves each copy to "
              "end itself: the DestroyLaterSerialized on \"HitEffect\" has \"add\": false"},
+        Slip{"SharedTemplatesSwitchedOff", "templates/level.json",
+             R"({"type": "PrefabReferences",)", R"({"type": "PrefabReferences", "enabled": false,)",
+             "templates/level.json: components[0].prefabReferences: the PrefabReferences on "
+             "\"Level\" has \"enabled\": false, and play needs it switched on"},
         Slip{"HumanThatIsALevel", "templates/human_player.json", R"("components": [)",
              R"("components": [{"type": "LevelController", "prefabReferences": "."},
                                {prefabReferences},)",
