@@ -93,6 +93,16 @@ public:
         demands.holdings.push_back(Engine::Holding::Of<T>(true));
         return *this;
     }
+    /// HoldingBelow, where play takes the first T that suits. `such` says how it suits, as " on
+    /// the towers' layer": pass a literal.
+    template <class T>
+    Field& HoldingBelow(bool (*suits)(const Component& component), std::string_view such) {
+        Engine::Holding holding = Engine::Holding::Of<T>(true);
+        holding.suits = suits;
+        holding.such = such;
+        demands.holdings.push_back(holding);
+        return *this;
+    }
     /// Holding, for a class that the declaring code may not see, given as files name it. `typeName`
     /// must outlive the list: pass a literal.
     Field& Holding(std::string_view typeName) {

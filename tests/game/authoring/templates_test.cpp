@@ -210,6 +210,22 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "scenes/levels/01.json: objects[2].components[0].polePrefabs[0]: the template "
             "\"templates/parts/pole_3.json\" holds no MeshRenderer on it or below it"},
+        Slip{"PoleWithoutCollider", "templates/parts/pole.json", R"({"type": "CylinderCollider",)",
+             R"({"type": "CylinderCollider", "enabled": false,)",
+             "scenes/levels/01.json: objects[2].components[0].polePrefabs[0]: the template "
+             "\"templates/parts/pole_3.json\" holds no Collider on the towers' layer on it or "
+             "below it that is switched on, which play takes from it: the CylinderCollider on "
+             "\"Pole\" has \"enabled\": false"},
+        Slip{"PoleOffTheTowersLayer", "templates/parts/pole.json", R"("layer": "HumanGenerator",)",
+             "",
+             "scenes/levels/01.json: objects[2].components[0].polePrefabs[0]: the template "
+             "\"templates/parts/pole_3.json\" holds no Collider on the towers' layer on it or "
+             "below it, which play takes from it"},
+        Slip{"IslandSwitchedOff", "templates/tower_1.json", R"({"name": "Island", "template")",
+             R"({"name": "Island", "active": false, "template")",
+             "scenes/levels/01.json: objects[3].components[0].colorMeshRenderers[0]: the "
+             "MeshRenderer on \"Rim\", below \"Island\", which has \"active\": false, and play "
+             "needs it switched on"},
         Slip{"HumanWithoutBinding", "templates/parts/human.json",
              R"({"type": "GameObjectEntity"},)", "",
              "templates/level.json: components[2].humans[0].humanEntityPrefab: the template "
