@@ -281,7 +281,7 @@ void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed,
     for (const Holding& wanted : fields.FoundInScene()) {
         const std::string why = fmt::format(", which this {} looks for in it", type);
         const Component* live = nullptr;
-        if (const std::string lack = LackInScene(wanted, why, live); !lack.empty()) {
+        if (const std::string lack = LackInScene(wanted, why, component, live); !lack.empty()) {
             blamed.Fail(lack + InScene(component, blamed));
         }
         named.push_back(
@@ -290,7 +290,7 @@ void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed,
 }
 
 std::string DraftBuilder::LackInScene(const Holding& wanted, std::string_view why,
-                                      const Component*& live) const {
+                                      const Component& seeker, const Component*& live) const {
     const Component* switchedOff = nullptr;
     std::string off;
     const std::function<bool(const Object&)> search = [&](const Object& object) {
@@ -317,8 +317,9 @@ std::string DraftBuilder::LackInScene(const Holding& wanted, std::string_view wh
         return fmt::format("the scene holds no {}{}{}", what,
                            wanted.onAnyObject ? "" : " on an active object", why);
     }
-    return fmt::format("the scene holds no {} that is switched on{}: the one on \"{}\"{}", what,
-                       why, Escaped(switchedOff->Owner().Name()), off);
+    return fmt::format("the scene holds no {} that is switched on{}: the one on \"{}\"{}{}", what,
+                       why, Escaped(switchedOff->Owner().Name()),
+                       ElsewhereInScene(*switchedOff, seeker), off);
 }
 
 void DraftBuilder::RefuseIdleRemakers(
@@ -473,6 +474,20 @@ std::string DraftBuilder::InScene(const Component& component, const JsonSource& 
             blamed.Place().rfind(sceneRootPlaces[i].substr(0, sceneRootPlaces[i].find(':')), 0) !=
                 0) {
             return ", in the scene at " + sceneRootPlaces[i];
+        }
+    }
+    return {};
+}
+
+std::string DraftBuilder::ElsewhereInScene(const Component& component,
+                                           const Component& from) const {
+    const Object& top = component.GetTransform().Root().Owner();
+    if (&top == &from.GetTransform().Root().Owner()) {
+        return {};
+    }
+    for (std::size_t i = 0; i < sceneRoots.size(); ++i) {
+        if (sceneRoots[i].Get() == &top) {
+            return " of " + sceneRootPlaces[i];
         }
     }
     return {};

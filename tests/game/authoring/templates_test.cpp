@@ -455,15 +455,15 @@ INSTANTIATE_TEST_SUITE_P(
              R"("layer": "HumanGenerator", "active": false,)",
              "templates/level.json: components[0]: the scene holds no HumanGeneratorSerialized of "
              "the side Player that is switched on, which this LevelController looks for in it: the "
-             "one on \"Tower\", which has \"active\": false"},
+             "one on \"Tower\" of scenes/levels/01.json: objects[2], which has \"active\": false"},
         // Either side without a tower decides the level at once.
         Slip{"EnemysOneTowerNotAdded", "scenes/levels/01.json",
              R"("side": "Enemy", "maxHeight": 1, "nHumans": 3})",
              R"("side": "Enemy", "maxHeight": 1, "nHumans": 3, "add": false})",
              "templates/level.json: components[0]: the scene holds no HumanGeneratorSerialized of "
              "the side Enemy that is switched on, which this LevelController looks for in it: the "
-             "one on \"Tower\" has \"add\": false, in the scene at scenes/levels/01.json: "
-             "objects[0]"},
+             "one on \"Tower\" of scenes/levels/01.json: objects[3] has \"add\": false, in the "
+             "scene at scenes/levels/01.json: objects[0]"},
         Slip{"NoTowerOfThePlayer", "scenes/levels/01.json", R"("side": "Player",)",
              R"("side": "Natural",)",
              "templates/level.json: components[0]: the scene holds no HumanGeneratorSerialized of "
