@@ -29,6 +29,9 @@
 #include "game/ui/ui_event_system.h"
 #include "tween/tween_system.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace VemorGame {
 namespace {
 
@@ -66,8 +69,11 @@ void LevelController::AddSystems() {
 void LevelController::OnInject() {
     Game::CustomSceneManager::AdoptLevelScene(SceneLoader::Current().ScenePath());
     const Scene& scene = Scene::Current();
-    const Ref<LevelSettingsMono> authored = scene.FindFirst<LevelSettingsMono>();
-    systemManager.Inject(authored ? authored->levelSettings : defaultSettings);
+    // One that is switched off counts as missing, as everywhere else.
+    const std::vector<Ref<LevelSettingsMono>> given = scene.FindAll<LevelSettingsMono>();
+    const auto authored = std::ranges::find_if(
+        given, [](Ref<LevelSettingsMono> settings) { return settings->IsEnabled(); });
+    systemManager.Inject(authored != given.end() ? (*authored)->levelSettings : defaultSettings);
     systemManager.Inject(levelState);
     systemManager.Inject(prefabReferences);
     systemManager.Inject(scene.FindFirst<AnimationMeshGenerator>());
