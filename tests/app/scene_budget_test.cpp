@@ -24,11 +24,14 @@ std::string Times(int copies, std::string_view object) {
 }
 
 /// The level, with these members in its list of components and in that of its children, and a
-/// small tower after it, without which the level would be decided at once.
+/// small tower of each side that can lose, without which the level would be decided at once: the
+/// player's after it, and the enemy's among its children.
 std::string Level(std::string_view components, std::string_view children) {
+    constexpr std::string_view EnemyTower = R"({"template": "templates/tower_1.json",
+        "position": [0, 0, 8], "components": [{"type": "HumanGeneratorSerialized", "side": "Enemy"}]})";
     return fmt::format(R"({{"template": "templates/level.json", "components": [{}],
-                           "children": [{}]}}, {{"template": "templates/tower_1.json"}})",
-                       components, children);
+                           "children": [{}{}{}]}}, {{"template": "templates/tower_1.json"}})",
+                       components, children, children.empty() ? "" : ", ", EnemyTower);
 }
 
 /// The level's crowd, with animations of the human's two parts, `parts` times over.
@@ -226,7 +229,7 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
         {"burst",
          Level(R"({"type": "PrefabReferences", "bridgeHitEffectPrefab": "extra/heavy.json"})", ""),
          "burst.json: objects[0].components[0]: bridgeHitEffectPrefab may make at most 200 objects "
-         "and components, as play places it again and again, not 335"},
+         "and components, as play places it again and again, not 336"},
         {"standing", Level("", Crowd(standingAlone, 1)),
          "standing.json: objects[0].children[0].components[0]: animations must hold 2 to 10 "
          "entries, standing and running first, not 1"},
@@ -235,7 +238,8 @@ TEST_F(SceneBudgetTest, RefusesAtLoadAScenePastItsBudgetFromManySmallEntries) {
     WriteAsset("extra/tens.json", fmt::format(R"({{"children": [{}]}})", Times(10, "{}")));
     WriteAsset("extra/hundreds.json", fmt::format(R"({{"children": [{}]}})",
                                                   Times(10, R"({"template": "extra/tens.json"})")));
-    WriteAsset("extra/heavy.json", fmt::format(R"({{"components": [{{"type": "GameObjectEntity"}}],
+    WriteAsset("extra/heavy.json", fmt::format(R"({{"components": [{{"type": "GameObjectEntity"}},
+                                                    {{"type": "DestroyLaterSerialized"}}],
                                                     "children": [{}]}})",
                                                Times(3, R"({"template": "extra/hundreds.json"})")));
     WriteAsset("extra/crowded_pole.json",

@@ -1,3 +1,4 @@
+#include "bridge/authoring/physics_serialized.h"
 #include "bridge/level_fixture.h"
 #include "bridge/systems/collision_system.h"
 #include "bridge/systems/trigger_system.h"
@@ -9,9 +10,17 @@
 namespace Vemor::Tween {
 namespace {
 
+/// Marks what StuntSystem hears the trigger of.
+struct StuntComp {};
+
+class StuntSerialized final : public SerializedComponent, public TakesTriggerEntries {
+public:
+    void AddComponent(Entity entity, World&) override { entity.AddComponent<StuntComp>(); }
+};
+
 /// Slides a crate through a gate and under a falling ball. Each event leaves a pooled spark.
 struct StuntSystem final : System {
-    Injected<Filter<TriggerEnteredEventComp>> enteredGates{this};
+    Injected<Filter<StuntComp, TriggerEnteredEventComp>> enteredGates{this};
     Injected<Filter<OnCollisionEnterEventComp>> landedBalls{this};
     Injected<Filter<TransformComp>::Exclude<TriggerComp, CollisionListenerComp>> crates{this};
 
@@ -43,15 +52,17 @@ using AuthoredLevelTest = LevelFixture;
 TEST_F(AuthoredLevelTest, TweensCausePhysicsEventsAndTheSceneReloadsWithPooledViewsInUse) {
     using Level = LevelOf<CollisionSystem, TriggerSystem, StuntSystem, TweenSystem>;
     runtime.Components().Add("Level", ComponentTypeOf<Level>());
+    runtime.Components().Add("StuntSerialized", ComponentTypeOf<StuntSerialized>());
     tempAssets.Write("spark.json", R"({"components": [
-        {"type": "GameObjectEntity"}, {"type": "TriggerSerialized"},
+        {"type": "GameObjectEntity"}, {"type": "TriggerSerialized"}, {"type": "StuntSerialized"},
         {"type": "SphereCollider", "isTrigger": true, "radius": 0.1}]})");
     tempAssets.Write("stunt.json", R"({"objects": [
         {"components": [{"type": "Level"}]},
         {"name": "Crate", "components": [{"type": "GameObjectEntity"}, {"type": "BoxCollider"},
             {"type": "RigidBody", "isKinematic": true}]},
         {"name": "Gate", "position": [3, 0, 0],
-         "components": [{"type": "GameObjectEntity"}, {"type": "TriggerSerialized"}],
+         "components": [{"type": "GameObjectEntity"}, {"type": "TriggerSerialized"},
+                        {"type": "StuntSerialized"}],
          "children": [{"components": [{"type": "BoxCollider", "isTrigger": true}]}]},
         {"name": "Ball", "position": [6, 4, 0], "components": [
             {"type": "GameObjectEntity"}, {"type": "CollisionListenerSerialized"},

@@ -30,6 +30,8 @@ void TriggerSerialized::Describe(Fields& fields) {
             return static_cast<const Collider&>(collider).IsTrigger();
         },
         " that is a trigger");
+    fields.HandsOnTo<TakesTriggerEntries>("component that takes the trigger's entries",
+                                          ", to which this TriggerSerialized gives them");
 }
 
 void TriggerSerialized::AddComponent(Entity entity, World&) {

@@ -21,8 +21,16 @@ public:
     void AddComponent(Entity entity, World& world) override;
 };
 
+/// What an authoring component takes on when it takes the entries and exits that a
+/// TriggerSerialized beside it gives their entity, as a gate's multiplier does. Nothing else hears
+/// a trigger, so each needs one.
+class TakesTriggerEntries {
+public:
+    virtual ~TakesTriggerEntries() = default;
+};
+
 /// Gives the entity the entries and exits of this object's body or, without one, of the triggers
-/// on this object and its active descendants.
+/// on this object and its active descendants, for the TakesTriggerEntries beside it.
 class TriggerSerialized final : public SerializedComponent {
 public:
     void Describe(Fields& fields) override;

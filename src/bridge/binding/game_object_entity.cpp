@@ -28,10 +28,11 @@ void GameObjectEntity::Bind(Entity e) {
 
 void GameObjectEntity::CreateEntity(World& world, Entity e) {
     Bind(e);
-    // By index: some authoring components add behaviours to this object.
+    // By index: some authoring components add behaviours to this object. One that is switched
+    // off, by either switch, is passed over, as the load's checks count it missing.
     for (std::size_t i = 0; i < Owner().Components().size(); ++i) {
         auto* authoring = dynamic_cast<SerializedComponent*>(Owner().Components()[i].get());
-        if (authoring && authoring->add) {
+        if (authoring && authoring->add && authoring->IsEnabled()) {
             authoring->AddComponent(e, world);
         }
     }

@@ -12,7 +12,7 @@ namespace Vemor::VemorEcsEngineIntegration {
 /// its authored values into the entity's `<Name>Comp`, each time the object is converted.
 class SerializedComponent : public ::VemorLib::Mono::VemorMono {
 public:
-    bool add = true; // false makes the conversion skip this component
+    bool add = true; // false makes the conversion skip this component, as "enabled": false does
 
     void Describe(Fields& fields) override {
         fields("add", add);

@@ -266,9 +266,10 @@ void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed,
     const std::string type = TypeName(component.Type().info);
     for (const Holding& wanted : fields.Besides()) {
         // Whether its own object is switched on is for what takes this component to ask.
-        if (const std::string lack =
-                wanted.Lack(component.Owner(), fmt::format(", which this {} takes from it", type),
-                            &component.Owner());
+        const std::string why = wanted.why.empty()
+                                    ? fmt::format(", which this {} takes from it", type)
+                                    : std::string(wanted.why);
+        if (const std::string lack = wanted.Lack(component.Owner(), why, &component.Owner());
             !lack.empty()) {
             blamed.Fail(fmt::format("the object \"{}\" {}{}", Escaped(component.Owner().Name()),
                                     lack, inScene ? InScene(component, blamed) : ""));
@@ -280,7 +281,7 @@ void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed,
     for (const Holding& wanted : fields.FoundInScene()) {
         const std::string why = fmt::format(", which this {} looks for in it", type);
         const Component* live = nullptr;
-        if (const std::string lack = LackInScene(wanted, why, live); !lack.empty()) {
+        if (const std::string lack = LackInScene(wanted, why, component, live); !lack.empty()) {
             blamed.Fail(lack + InScene(component, blamed));
         }
         named.push_back(
@@ -289,13 +290,14 @@ void DraftBuilder::CheckDemands(Component& component, const JsonSource& blamed,
 }
 
 std::string DraftBuilder::LackInScene(const Holding& wanted, std::string_view why,
-                                      const Component*& live) const {
+                                      const Component& seeker, const Component*& live) const {
     const Component* switchedOff = nullptr;
     std::string off;
     const std::function<bool(const Object&)> search = [&](const Object& object) {
         for (const auto& each : object.Components()) {
             if (wanted.Matches(*each)) {
-                if (std::string eachOff = SwitchedOff(*each); eachOff.empty()) {
+                const Object* uncounted = wanted.onAnyObject ? &each->Owner() : nullptr;
+                if (std::string eachOff = SwitchedOff(*each, uncounted); eachOff.empty()) {
                     live = each.get();
                     return true;
                 } else if (!switchedOff) {
@@ -310,11 +312,14 @@ std::string DraftBuilder::LackInScene(const Holding& wanted, std::string_view wh
     if (std::ranges::any_of(sceneRoots, [&](Ref<Object> root) { return search(*root); })) {
         return {};
     }
+    const std::string what = wanted.Name() + std::string(wanted.such);
     if (!switchedOff) {
-        return fmt::format("the scene holds no {} on an active object{}", wanted.Name(), why);
+        return fmt::format("the scene holds no {}{}{}", what,
+                           wanted.onAnyObject ? "" : " on an active object", why);
     }
-    return fmt::format("the scene holds no {} that is switched on{}: the one on \"{}\"{}",
-                       wanted.Name(), why, Escaped(switchedOff->Owner().Name()), off);
+    return fmt::format("the scene holds no {} that is switched on{}: the one on \"{}\"{}{}", what,
+                       why, Escaped(switchedOff->Owner().Name()),
+                       ElsewhereInScene(*switchedOff, seeker), off);
 }
 
 void DraftBuilder::RefuseIdleRemakers(
@@ -469,6 +474,20 @@ std::string DraftBuilder::InScene(const Component& component, const JsonSource& 
             blamed.Place().rfind(sceneRootPlaces[i].substr(0, sceneRootPlaces[i].find(':')), 0) !=
                 0) {
             return ", in the scene at " + sceneRootPlaces[i];
+        }
+    }
+    return {};
+}
+
+std::string DraftBuilder::ElsewhereInScene(const Component& component,
+                                           const Component& from) const {
+    const Object& top = component.GetTransform().Root().Owner();
+    if (&top == &from.GetTransform().Root().Owner()) {
+        return {};
+    }
+    for (std::size_t i = 0; i < sceneRoots.size(); ++i) {
+        if (sceneRoots[i].Get() == &top) {
+            return " of " + sceneRootPlaces[i];
         }
     }
     return {};

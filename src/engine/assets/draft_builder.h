@@ -71,8 +71,8 @@ private:
     /// objects of a scene's own file, or in a scene that something else remakes.
     void RefuseSceneLoaders() const;
     /// Empty when the scene holds a `wanted` that is switched on, wherever it lies, and then
-    /// `live` is the first; else the refusal, which says `why` play looks for one.
-    std::string LackInScene(const Holding& wanted, std::string_view why,
+    /// `live` is the first; else the refusal, which says `why` the `seeker` looks for one.
+    std::string LackInScene(const Holding& wanted, std::string_view why, const Component& seeker,
                             const Component*& live) const;
     /// A component and the file's word on it that a refusal blames.
     using Blamed = std::pair<const Component*, const JsonSource*>;
@@ -99,6 +99,9 @@ private:
     /// ", in the scene at <file: place>" for a component of a template that a root of the scene
     /// is made from; empty for one that the scene's file gives itself.
     std::string InScene(const Component& component, const JsonSource& blamed) const;
+    /// " of <file: place>", the place of the root of the scene that `component` lies in, where
+    /// that is not the root that `from` lies in; empty otherwise.
+    std::string ElsewhereInScene(const Component& component, const Component& from) const;
     /// A template by its file, for messages.
     std::string NameOf(const Object& placed) const;
     bool IsInScene(const Component& component) const;

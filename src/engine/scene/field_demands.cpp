@@ -26,14 +26,57 @@ const Component* FindSelfDestroyer(const Object& object) {
     return nullptr;
 }
 
-/// The object itself, or the nearest above it, that is switched off; null for none.
-const Object* FirstSwitchedOff(const Object& object) {
+/// The object itself, or the nearest above it, that is switched off; null for none. The switches of
+/// `uncounted` and of all above it do not count.
+const Object* FirstSwitchedOff(const Object& object, const Object* uncounted) {
     for (const Transform* each = &object.GetTransform(); each; each = each->Parent().Get()) {
+        if (&each->Owner() == uncounted) {
+            break;
+        }
         if (!each->Owner().IsActiveSelf()) {
             return &each->Owner();
         }
     }
     return nullptr;
+}
+
+/// The nearest object that holds both `holder` and `target`, on it or below it; null for none. Its
+/// switches and those above it switch off the holder too, and play asks nothing of one that is off.
+const Object* SharedBy(const Component* holder, const Object& target) {
+    for (const Transform* each = holder ? &holder->GetTransform() : nullptr; each;
+         each = each->Parent().Get()) {
+        if (target.GetTransform().IsWithin(*each)) {
+            return &each->Owner();
+        }
+    }
+    return nullptr;
+}
+
+/// Throws FieldFault unless `target` holds on its own object, switched on, a component that
+/// destroys it.
+void RequireSelfDestroyer(const Object& target, const std::string& namedObject,
+                          const std::string& place, const Object* uncounted) {
+    const Component* off = nullptr;
+    for (const auto& component : target.Components()) {
+        if (component->Type().destroysItsObject) {
+            if (SwitchedOff(*component, uncounted).empty()) {
+                return;
+            }
+            off = off ? off : component.get();
+        }
+    }
+    const std::string why =
+        "while play places it again and again and leaves each copy to end itself";
+    if (!off) {
+        throw FieldFault(place,
+                         fmt::format("{} holds nothing on its root that destroys its object, {}",
+                                     namedObject, why));
+    }
+    throw FieldFault(place,
+                     fmt::format("{} holds nothing on its root that is switched on and destroys "
+                                 "its object, {}: the {} on \"{}\"{}",
+                                 namedObject, why, TypeName(off->Type().info),
+                                 Escaped(target.Name()), SwitchedOff(*off, uncounted)));
 }
 
 } // namespace
@@ -94,8 +137,10 @@ std::string Holding::Lack(const Object& object, std::string_view why,
         return fmt::format("holds no {}{}", what, why);
     }
     if (const std::string off = SwitchedOff(*found, uncounted); !off.empty()) {
-        return fmt::format("holds no {} that is switched on{}: the one on \"{}\"{}", what, why,
-                           Escaped(found->Owner().Name()), off);
+        const std::string foundType = TypeName(found->Type().info);
+        return fmt::format("holds no {} that is switched on{}: the {} on \"{}\"{}", what, why,
+                           foundType == Name() ? "one" : foundType, Escaped(found->Owner().Name()),
+                           off);
     }
     return {};
 }
@@ -119,14 +164,15 @@ void CheckTarget(const Object& target, const Component* named, bool isTemplate,
                                      namedObject, TypeName(scope.holder->Type().info)));
     }
     if (demands.active && !isTemplate) {
+        const Object* shared = SharedBy(scope.holder, target);
         if (named) {
-            if (const std::string off = SwitchedOff(*named); !off.empty()) {
+            if (const std::string off = SwitchedOff(*named, shared); !off.empty()) {
                 throw FieldFault(
                     place, fmt::format("the {} on \"{}\"{}, and play needs it switched "
                                        "on",
                                        TypeName(named->Type().info), Escaped(target.Name()), off));
             }
-        } else if (const Object* off = FirstSwitchedOff(target)) {
+        } else if (const Object* off = FirstSwitchedOff(target, shared)) {
             const std::string below =
                 off == &target ? std::string()
                                : fmt::format(" lies below \"{}\", which", Escaped(off->Name()));
@@ -143,6 +189,9 @@ void CheckTarget(const Object& target, const Component* named, bool isTemplate,
                                          namedObject, TypeName(doomed->Type().info),
                                          Escaped(doomed->Owner().Name())));
         }
+    }
+    if (demands.endsItself) {
+        RequireSelfDestroyer(target, namedObject, place, uncounted);
     }
     if (scope.named) {
         scope.named(target, place, demands);

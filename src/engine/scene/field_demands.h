@@ -33,6 +33,12 @@ struct Holding {
     /// a refusal says it, as " that is a trigger": a literal. Null for nothing.
     bool (*suits)(const Component& component) = nullptr;
     std::string_view such;
+    /// Why the record's component needs it beside it, where that is not that it takes it, as ",
+    /// to which this TriggerSerialized gives them": a literal. Empty for the default.
+    std::string_view why;
+    /// Of what a component finds in the scene: whether play takes it whatever the switches of its
+    /// object and of those above it, and asks only that it is enabled and added.
+    bool onAnyObject = false;
 
     template <class T>
     static Holding Of(bool orBelow) {
@@ -53,7 +59,8 @@ struct Holding {
     /// Empty when `object` holds one where play looks, switched on (see SwitchedOff); else what
     /// it lacks, with `why` play needs it, as "holds no Marker on it or below it, which play takes
     /// from it" or "holds no Marker that is switched on, which play takes from it: the one on
-    /// \"Flag\" has \"enabled\": false". `uncounted` is as for SwitchedOff.
+    /// \"Flag\" has \"enabled\": false"; the one found is named by its class where that is not
+    /// the name of the holding. `uncounted` is as for SwitchedOff.
     std::string Lack(const Object& object, std::string_view why,
                      const Object* uncounted = nullptr) const;
 };
@@ -67,10 +74,11 @@ struct FieldDemands {
     bool lasting = false;          // play keeps and follows what it places from the template named
     bool notEmpty = false;         // of a list: play needs at least one entry
     bool switchedOnByPlay = false; // play switches on the object named before it looks in it
+    bool endsItself = false;       // play leaves each copy of the template named to destroy itself
     std::vector<Holding> holdings;
 
     bool Any() const {
-        return notNull || destroyedByPlay || active || lasting || !holdings.empty();
+        return notNull || destroyedByPlay || active || lasting || endsItself || !holdings.empty();
     }
     /// Whether play follows the reference after the load, beyond destroying what it names.
     bool Followed() const { return notNull || active || lasting || !holdings.empty(); }

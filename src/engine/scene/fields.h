@@ -93,6 +93,16 @@ public:
         demands.holdings.push_back(Engine::Holding::Of<T>(true));
         return *this;
     }
+    /// HoldingBelow, where play takes the first T that suits. `such` says how it suits, as " on
+    /// the towers' layer": pass a literal.
+    template <class T>
+    Field& HoldingBelow(bool (*suits)(const Component& component), std::string_view such) {
+        Engine::Holding holding = Engine::Holding::Of<T>(true);
+        holding.suits = suits;
+        holding.such = such;
+        demands.holdings.push_back(holding);
+        return *this;
+    }
     /// Holding, for a class that the declaring code may not see, given as files name it. `typeName`
     /// must outlive the list: pass a literal.
     Field& Holding(std::string_view typeName) {
@@ -112,7 +122,8 @@ public:
     }
 
     /// Play takes what it names as the scene starts, so that must be switched on, with all above
-    /// it; a component named must be switched on and added too.
+    /// it; a component named must be switched on and added too. A switch that switches off the
+    /// record's own component as well does not count, as play then takes neither.
     Field& Active() {
         demands.active = true;
         return *this;
@@ -127,6 +138,12 @@ public:
     /// before it takes anything from it, so that object's own switch may be off.
     Field& SwitchedOnByPlay() {
         demands.switchedOnByPlay = true;
+        return *this;
+    }
+    /// Play places copies of the template that this names again and again, and leaves each to
+    /// destroy itself, so its root must hold something switched on that destroys its own object.
+    Field& EndsItself() {
+        demands.endsItself = true;
         return *this;
     }
     /// Of a list: play needs at least one entry in it.
@@ -221,6 +238,15 @@ public:
     void Beside(std::string_view typeName) {
         besides.push_back({nullptr, typeName, false, nullptr});
     }
+    /// Beside, where play takes the first T on the object and needs it to suit. `such` says how it
+    /// suits, as " that writes a UiText": pass a literal.
+    template <class T>
+    void Beside(bool (*suits)(const Component& component), std::string_view such) {
+        Holding holding = Holding::Of<T>(false);
+        holding.suits = suits;
+        holding.such = such;
+        besides.push_back(holding);
+    }
     /// Beside, where play takes the first T that suits on the object or on an active object below
     /// it. `such` says how it suits, as " that is a trigger": pass a literal.
     template <class T>
@@ -229,6 +255,36 @@ public:
         holding.suits = suits;
         holding.such = such;
         besides.push_back(holding);
+    }
+    /// Beside, for a component that play hands on to: what the record's component gathers goes to
+    /// a T on the same object, which does the work, so that must hold one. A T may be a trait that
+    /// classes take on, so `what` names any of them, as "component that takes the trigger's
+    /// entries", and `why` says what it is given, as ", to which this TriggerSerialized gives
+    /// them": pass literals.
+    template <class T>
+    void HandsOnTo(std::string_view what, std::string_view why) {
+        Holding holding = Holding::Of<T>(false);
+        holding.type = nullptr;
+        holding.typeName = what;
+        holding.why = why;
+        besides.push_back(holding);
+    }
+    /// Finds, where play takes a T whether its object is switched on or not, as the baking of the
+    /// navigation takes its areas.
+    template <class T>
+    void FindsOnAnyObject() {
+        Holding holding = Holding::Of<T>(true);
+        holding.onAnyObject = true;
+        foundInScene.push_back(holding);
+    }
+    /// Finds, where play needs a T in the scene that suits, as a tower of one side. `such` says how
+    /// it suits, as " of the side Enemy": pass a literal.
+    template <class T>
+    void Finds(bool (*suits)(const Component& component), std::string_view such) {
+        Holding holding = Holding::Of<T>(true);
+        holding.suits = suits;
+        holding.such = such;
+        foundInScene.push_back(holding);
     }
     /// Play follows the first of the fields so named that is set, so one must be. The names must
     /// be listed already.

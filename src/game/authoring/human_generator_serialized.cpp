@@ -1,11 +1,13 @@
 #include "game/authoring/human_generator_serialized.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/require_between.h"
 #include "engine/scene/scene.h"
 #include "game/shared/constants.h"
+#include "game/shared/physics_layers.h"
 #include "lib/debug/vem_debug.h"
 
 #include <fmt/core.h>
@@ -14,6 +16,14 @@ namespace VemorGame::SerializedComponents {
 
 using Constants::UnitHeight;
 using Constants::UnitRadius;
+
+namespace {
+
+bool OnTowersLayer(const Component& collider) {
+    return collider.Owner().Layer() == PhysicsLayers::HumanGeneratorLayer;
+}
+
+} // namespace
 
 float HumanGeneratorSerialized::Radius() const {
     const float ringsOutsideTheFirst = static_cast<float>(radius) - 1.0f;
@@ -30,9 +40,14 @@ void HumanGeneratorSerialized::Describe(Fields& fields) {
     // flag, and gives each of their renderers the side's look.
     fields("groundTransform", groundTransform).NotNull();
     fields("platformTransform", platformTransform);
-    fields("colorMeshRenderers", colorMeshRenderers).NotNull();
+    fields("colorMeshRenderers", colorMeshRenderers).NotNull().Active(); // whose the tower is
     fields("flagPrefab", flagPrefab).NotNull().HoldingBelow<SkinnedMeshRenderer>().Lasting();
-    fields("polePrefabs", polePrefabs).NotNull().HoldingBelow<MeshRenderer>().Lasting();
+    // A pointer finds a storey by its collider on the towers' layer.
+    fields("polePrefabs", polePrefabs)
+        .NotNull()
+        .HoldingBelow<MeshRenderer>()
+        .HoldingBelow<Collider>(&OnTowersLayer, " on the towers' layer")
+        .Lasting();
     fields("nHumans", nHumans);
 }
 

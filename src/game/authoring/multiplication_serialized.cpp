@@ -1,6 +1,5 @@
 #include "game/authoring/multiplication_serialized.h"
 
-#include "bridge/authoring/physics_serialized.h"
 #include "engine/scene/require_between.h"
 #include "game/components/multiplication_comps.h"
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "bridge/binding/serialized_component.h"
+#include "bridge/authoring/physics_serialized.h"
 #include "engine/render/world_text.h"
 #include "game/names.h"
 
 namespace VemorGame::SerializedComponents {
 
-/// A gate. It also needs a TriggerSerialized, and a trigger that the humans' layers meet.
-class MultiplicationSerialized final : public SerializedComponent {
+/// A gate, which multiplies whoever enters its trigger. It also needs a trigger that the humans'
+/// layers meet.
+class MultiplicationSerialized final : public SerializedComponent, public TakesTriggerEntries {
 public:
     /// More would clone a crowd past what any machine holds: one walker through two gates is
     /// already this many squared.

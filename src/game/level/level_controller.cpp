@@ -6,6 +6,7 @@
 #include "bridge/systems/destroy_system.h"
 #include "bridge/systems/trigger_system.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/navigation/nav_components.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
 #include "engine/scene/fields.h"
@@ -28,7 +29,18 @@
 #include "game/ui/ui_event_system.h"
 #include "tween/tween_system.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace VemorGame {
+namespace {
+
+template <HumanInfo::Type side>
+bool HoldsSide(const Component& tower) {
+    return static_cast<const HumanGeneratorSerialized&>(tower).type == side;
+}
+
+} // namespace
 
 void LevelController::AddSystems() {
     using Constants::GameSystemGroup;
@@ -57,18 +69,26 @@ void LevelController::AddSystems() {
 void LevelController::OnInject() {
     Game::CustomSceneManager::AdoptLevelScene(SceneLoader::Current().ScenePath());
     const Scene& scene = Scene::Current();
-    const Ref<LevelSettingsMono> authored = scene.FindFirst<LevelSettingsMono>();
-    systemManager.Inject(authored ? authored->levelSettings : defaultSettings);
+    // One that is switched off counts as missing, as everywhere else.
+    const std::vector<Ref<LevelSettingsMono>> given = scene.FindAll<LevelSettingsMono>();
+    const auto authored = std::ranges::find_if(
+        given, [](Ref<LevelSettingsMono> settings) { return settings->IsEnabled(); });
+    systemManager.Inject(authored != given.end() ? (*authored)->levelSettings : defaultSettings);
     systemManager.Inject(levelState);
     systemManager.Inject(prefabReferences);
     systemManager.Inject(scene.FindFirst<AnimationMeshGenerator>());
 }
 
 void LevelController::Describe(Fields& fields) {
-    fields("prefabReferences", prefabReferences).NotNull();
+    fields("prefabReferences", prefabReferences).NotNull().Active();
     fields.Finds<AnimationMeshGenerator>(); // the crowd, which OnInject gives the systems
     fields.Finds<Camera>(); // the main camera, through which the systems cast the pointer
-    fields.Finds<HumanGeneratorSerialized>(); // a tower, without which the level decides itself
+    fields.FindsOnAnyObject<NavArea>(); // of the navigation, along which the opponent sends
+    // A tower of each side that can lose: the level is decided as soon as either holds none.
+    fields.Finds<HumanGeneratorSerialized>(&HoldsSide<HumanInfo::Type::Player>,
+                                           " of the side Player");
+    fields.Finds<HumanGeneratorSerialized>(&HoldsSide<HumanInfo::Type::Enemy>,
+                                           " of the side Enemy");
 }
 
 void LevelController::OnDrawGizmos() {

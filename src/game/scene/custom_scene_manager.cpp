@@ -71,10 +71,18 @@ void CheckResources() {
     AssetStore& assets = AssetStore::Current();
     const LevelListScriptable list = LoadLevelList();
     for (std::size_t i = 0; i < list.levels.size(); ++i) {
-        if (const std::string& path = list.levels[i].ScenePath(); !assets.Has(path)) {
-            throw AssetError(fmt::format("resources/{}.json: levels[{}].scenePath: there is no "
-                                         "scene file \"{}\"",
-                                         ResourcesPath::DefLevelList, i, Escaped(path)));
+        const std::string place =
+            fmt::format("resources/{}.json: levels[{}].scenePath", ResourcesPath::DefLevelList, i);
+        const std::string& path = list.levels[i].ScenePath();
+        bool there = false;
+        try {
+            there = assets.Has(path);
+        } catch (const AssetError& outside) {
+            throw AssetError(fmt::format("{}: {}", place, outside.what()));
+        }
+        if (!there) {
+            throw AssetError(
+                fmt::format("{}: there is no scene file \"{}\"", place, Escaped(path)));
         }
     }
     SceneLoaderMono::FindLoadingPopup();

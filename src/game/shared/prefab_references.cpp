@@ -2,12 +2,14 @@
 
 #include "bridge/binding/game_object_entity.h"
 #include "engine/assets/material.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace VemorGame::Mono {
 namespace {
@@ -18,6 +20,24 @@ std::size_t PartsOf(const Transform& top) {
         parts += PartsOf(*child);
     }
     return parts;
+}
+
+/// The side of the humans that the template makes, as the first HumanSerialized on its root gives
+/// it; none without one.
+std::optional<HumanInfo::Type> SideMadeBy(const Object& human) {
+    for (const auto& component : human.Components()) {
+        if (TypeName(component->Type().info) == "HumanSerialized") {
+            const Field* side = Fields::Of(*component).Find("side");
+            if (const auto* type = side ? side->As<HumanInfo::Type>() : nullptr) {
+                return *type;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view NameOf(HumanInfo::Type side) {
+    return NamesOf(side)[static_cast<std::size_t>(side)].name;
 }
 
 } // namespace
@@ -48,6 +68,7 @@ void PrefabReferences::Describe(Fields& fields) {
     fields("bridgeHitEffectPrefab", bridgeHitEffectPrefab)
         .NotNull()
         .Holding<GameObjectEntity>()
+        .EndsItself()        // and so goes back to its pool
         .SwitchedOnByPlay(); // as each pooled view is taken
 }
 
@@ -68,6 +89,13 @@ void PrefabReferences::OnValidate() {
                 fmt::format("humans[{}].humanEntityPrefab may make at most {} objects and "
                             "components, not {}",
                             side, MostPartsOfAHuman, parts));
+        }
+        // Each side places its own, and its humans fight for the side that they are given.
+        const auto type = static_cast<HumanInfo::Type>(side);
+        if (const auto made = SideMadeBy(*human); made && *made != type) {
+            throw ArgumentError(fmt::format("humans[{}].humanEntityPrefab makes humans of the side "
+                                            "{}, where this entry is for the side {}",
+                                            side, NameOf(*made), NameOf(type)));
         }
     }
 }

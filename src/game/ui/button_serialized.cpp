@@ -8,6 +8,8 @@ void ButtonSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
     // Each conversion listens to each, so one at least must hear clicks.
     fields("buttons", buttons).NotNull().NotEmpty().Active();
+    fields.HandsOnTo<TakesClicks>("component that takes the button's clicks",
+                                  ", to which this ButtonSerialized gives them");
 }
 
 void ButtonSerialized::OnValidate() {

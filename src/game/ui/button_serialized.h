@@ -6,9 +6,20 @@
 
 namespace VemorGame::UI {
 
-/// Turns a click on any of its buttons into a ButtonClickedComp on its entity.
+/// What an authoring component takes on when it takes the clicks that a ButtonSerialized beside it
+/// gives their entity, as a popup's button opens the popup. Nothing else hears a button, so each
+/// needs one.
+class TakesClicks {
+public:
+    virtual ~TakesClicks() = default;
+};
+
+/// Turns a click on any of its buttons into a ButtonClickedComp on its entity, for the TakesClicks
+/// beside it.
 class ButtonSerialized final : public SerializedComponent {
 public:
+    using Taker = TakesClicks;
+
     std::vector<Ref<Button>> buttons; // those on its own object, unless given
     Entity buttonEntity;
 

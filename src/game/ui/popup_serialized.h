@@ -1,12 +1,13 @@
 #pragma once
 
 #include "bridge/binding/serialized_component.h"
+#include "game/ui/button_serialized.h"
 #include "game/ui/ui_comps.h"
 
 namespace VemorGame::UI {
 
 /// A popup's root. With an AnimatorSerialized and a ButtonSerialized, a click closes the popup.
-class PopupSerialized final : public SerializedComponent {
+class PopupSerialized final : public SerializedComponent, public TakesClicks {
 public:
     Ref<Image> backgroundImage;
     Color color;
@@ -15,7 +16,7 @@ public:
     void AddComponent(Entity entity, World& world) override;
 };
 
-class PopupButtonSerialized final : public SerializedComponent {
+class PopupButtonSerialized final : public SerializedComponent, public TakesClicks {
 public:
     Template popupPrefab;
 

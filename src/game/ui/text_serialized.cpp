@@ -7,10 +7,13 @@ namespace VemorGame::UI {
 
 void TextSerialized::Describe(Fields& fields) {
     SerializedComponent::Describe(fields);
-    fields("text", text);
-    fields("crispText", crispText);
-    fields("crispUIText", crispUIText);
+    // What play writes there is to be seen.
+    fields("text", text).Active();
+    fields("crispText", crispText).Active();
+    fields("crispUIText", crispUIText).Active();
     fields.OneOf({"text", "crispText", "crispUIText"});
+    fields.HandsOnTo<WritesText>("component that writes the text",
+                                 ", which writes in the text of this TextSerialized");
 }
 
 void TextSerialized::AddComponent(Entity entity, World&) {

@@ -19,6 +19,8 @@ void ToggleSerialized::Describe(Fields& fields) {
     fields("knobActiveSprite", knobActiveSprite);
     fields("knobInactiveSprite", knobInactiveSprite);
     fields.Beside<ButtonSerialized>(); // by whose click it flips
+    fields.HandsOnTo<TakesToggleChanges>("component that takes the toggle's changes",
+                                         ", to which this ToggleSerialized gives them");
 }
 
 void ToggleSerialized::AddComponent(Entity entity, World&) {

@@ -1,13 +1,24 @@
 #pragma once
 
 #include "bridge/binding/serialized_component.h"
+#include "game/ui/button_serialized.h"
 #include "game/ui/ui_comps.h"
 
 namespace VemorGame::UI {
 
-/// A switch, authored in its on state, with the knob anchored to the container's right edge.
-class ToggleSerialized final : public SerializedComponent {
+/// What an authoring component takes on when it takes the changes of a ToggleSerialized beside it,
+/// as the sound's switch stores the setting. Nothing else hears a toggle, so each needs one.
+class TakesToggleChanges {
 public:
+    virtual ~TakesToggleChanges() = default;
+};
+
+/// A switch, authored in its on state, with the knob anchored to the container's right edge. It
+/// flips at each click, and tells the TakesToggleChanges beside it.
+class ToggleSerialized final : public SerializedComponent, public TakesClicks {
+public:
+    using Taker = TakesToggleChanges;
+
     Ref<RectTransform> knob;
     Ref<RectTransform> knobContainer;
     Ref<Image> barImage;

@@ -11,11 +11,12 @@ struct GameObjectEntityTest : LevelFixture {
     GameObjectEntityTest() { StartLevel(); }
 };
 
-TEST_F(GameObjectEntityTest, ConvertsTheRootsOwnAuthoringComponentsInOrder) {
+TEST_F(GameObjectEntityTest, ConvertsTheRootsOwnAuthoringComponentsThatAreSwitchedOnInOrder) {
     Object& prefab = MakeTemplate();
     prefab.AddComponent<DestroyLaterSerialized>()->lifeTime = 1.0f;
     prefab.AddComponent<DestroyLaterSerialized>()->lifeTime = 2.0f;
     prefab.AddComponent<DestroyEffectSerialized>()->add = false;
+    prefab.AddComponent<DestroyOutOfScreenSerialized>()->SetEnabled(false);
     MakeTemplate("Child", prefab.GetTransform()).AddComponent<DestroyOutOfScreenSerialized>();
 
     const Entity entity =

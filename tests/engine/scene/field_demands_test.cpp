@@ -197,6 +197,11 @@ TEST_F(FieldDemandsTest, AFieldThatMeetsEveryDemandLoads) {
                             With("Marker", R"("enabled": false)", R"("name": "Off")") + ", " +
                             R"({"components": [{"type": "Listener"}], "children": [
                                   {"components": [{"type": "Marker", "lit": true}]}]})"));
+    // What play takes at work may be switched off together with what takes it.
+    EXPECT_TRUE(LoadObjects(R"({"name": "Top", "active": false, "children": [)" +
+                            With("Holder", R"("target": ".", "started": "../Child",
+                                  "working": "../Child")") +
+                            R"(, {"name": "Child", "components": [{"type": "Marker"}]}]})"));
     // The boot scene's loader goes on alone.
     EXPECT_TRUE(LoadObjects(With("Loader")));
 }
@@ -306,7 +311,8 @@ TEST_F(FieldDemandsTest, EachBrokenDemandIsRefusedAtTheFieldsPlaceWithItsReason)
          "it or below it, which this Listener takes from it"},
         {With("Seeker") + ", " + With("Marker", R"("add": false)", R"("name": "M")"),
          "scene.json: objects[0].components[0]: the scene holds no Marker that is switched on, "
-         "which this Seeker looks for in it: the one on \"M\" has \"add\": false"},
+         "which this Seeker looks for in it: the one on \"M\" of scene.json: objects[1] has "
+         "\"add\": false"},
         // What destroys its own object takes everything on it too, and what is found there.
         {R"({"name": "Top", "components": [{"type": "Mortal"}, {"type": "Marker"}]})",
          "scene.json: objects[0].components[1]: play destroys the object \"Top\", with all below "

@@ -131,7 +131,9 @@ TEST_F(TemplatesTest, AValueThatCannotBePlayedIsRefusedWithItsPlace) {
     for (const auto& [object, problem] : cases) {
         SCOPED_TRACE(object);
         tempAssets.Write("scenes/wrong.json", R"({"objects": [{"name": "Right"}, {)" + object +
-                                                  R"(}, {"template": "templates/tower_1.json"}]})");
+                                                  R"(}, {"template": "templates/tower_1.json"},
+                  {"template": "templates/tower_1.json", "position": [0, 0, 8], "components": [
+                    {"type": "HumanGeneratorSerialized", "side": "Enemy"}]}]})");
         EXPECT_FALSE(SceneLoader::Current().LoadNow("scenes/wrong.json"));
         EXPECT_THAT(log.TakeErrors(),
                     testing::ElementsAre(testing::AllOf(
@@ -208,6 +210,22 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "scenes/levels/01.json: objects[2].components[0].polePrefabs[0]: the template "
             "\"templates/parts/pole_3.json\" holds no MeshRenderer on it or below it"},
+        Slip{"PoleWithoutCollider", "templates/parts/pole.json", R"({"type": "CylinderCollider",)",
+             R"({"type": "CylinderCollider", "enabled": false,)",
+             "scenes/levels/01.json: objects[2].components[0].polePrefabs[0]: the template "
+             "\"templates/parts/pole_3.json\" holds no Collider on the towers' layer on it or "
+             "below it that is switched on, which play takes from it: the CylinderCollider on "
+             "\"Pole\" has \"enabled\": false"},
+        Slip{"PoleOffTheTowersLayer", "templates/parts/pole.json", R"("layer": "HumanGenerator",)",
+             "",
+             "scenes/levels/01.json: objects[2].components[0].polePrefabs[0]: the template "
+             "\"templates/parts/pole_3.json\" holds no Collider on the towers' layer on it or "
+             "below it, which play takes from it"},
+        Slip{"IslandSwitchedOff", "templates/tower_1.json", R"({"name": "Island", "template")",
+             R"({"name": "Island", "active": false, "template")",
+             "scenes/levels/01.json: objects[3].components[0].colorMeshRenderers[0]: the "
+             "MeshRenderer on \"Rim\", below \"Island\", which has \"active\": false, and play "
+             "needs it switched on"},
         Slip{"HumanWithoutBinding", "templates/parts/human.json",
              R"({"type": "GameObjectEntity"},)", "",
              "templates/level.json: components[2].humans[0].humanEntityPrefab: the template "
@@ -229,6 +247,17 @@ INSTANTIATE_TEST_SUITE_P(
              R"({"type": "GameObjectEntity"}, )", "",
              "templates/level.json: components[2].bridgeHitEffectPrefab: the template "
              "\"templates/hit_effect.json\" holds no GameObjectEntity"},
+        Slip{"BurstThatNeverEnds", "templates/hit_effect.json",
+             R"({"type": "DestroyLaterSerialized", "lifeTime": 0.45})",
+             R"({"type": "DestroyLaterSerialized", "lifeTime": 0.45, "add": false})",
+             "templates/level.json: components[2].bridgeHitEffectPrefab: the template "
+             "\"templates/hit_effect.json\" holds nothing on its root that is switched on and "
+             "destroys its object, while play places it again and again and leaves each copy to "
+             "end itself: the DestroyLaterSerialized on \"HitEffect\" has \"add\": false"},
+        Slip{"SharedTemplatesSwitchedOff", "templates/level.json",
+             R"({"type": "PrefabReferences",)", R"({"type": "PrefabReferences", "enabled": false,)",
+             "templates/level.json: components[0].prefabReferences: the PrefabReferences on "
+             "\"Level\" has \"enabled\": false, and play needs it switched on"},
         Slip{"HumanThatIsALevel", "templates/human_player.json", R"("components": [)",
              R"("components": [{"type": "LevelController", "prefabReferences": "."},
                                {prefabReferences},)",
@@ -265,6 +294,33 @@ INSTANTIATE_TEST_SUITE_P(
              R"({"type": "TextSerialized", "crispUIText": "."},)", R"({"type": "TextSerialized"},)",
              "templates/ui/hud.json: children[0].children[1].components[3].crispUIText: text, "
              "crispText, crispUIText are all null, and play follows the first that is set"},
+        // A button, a toggle or a text that nothing takes does nothing.
+        Slip{"RestartNotAdded", "templates/ui/hud.json", R"({"type": "RestartButtonSerialized"})",
+             R"({"type": "RestartButtonSerialized", "add": false})",
+             "templates/ui/hud.json: children[1].components[2]: the object \"Restart\" holds no "
+             "component that takes the button's clicks that is switched on, to which this "
+             "ButtonSerialized gives them: the RestartButtonSerialized on \"Restart\" has "
+             "\"add\": false, in the scene at scenes/levels/01.json: objects[0]"},
+        Slip{"SoundToggleNotAdded", "templates/ui/settings_popup.json",
+             R"({"type": "SoundToggleSerialized"})",
+             R"({"type": "SoundToggleSerialized", "add": false})",
+             "templates/ui/toggle.json: components[5]: the object \"Sound\" holds no component "
+             "that takes the toggle's changes that is switched on, to which this ToggleSerialized "
+             "gives them: the SoundToggleSerialized on \"Sound\" has \"add\": false"},
+        Slip{"LevelNumberNotAdded", "templates/ui/hud.json", R"({"type": "LevelNoSerialized"})",
+             R"({"type": "LevelNoSerialized", "add": false})",
+             "templates/ui/hud.json: children[0].children[1].components[3]: the object \"Number\" "
+             "holds no component that writes the text that is switched on"},
+        Slip{"LevelNumberInAWorldText", "templates/ui/hud.json",
+             R"({"type": "TextSerialized", "crispUIText": "."})",
+             R"({"type": "TextSerialized", "text": "."})",
+             "templates/ui/hud.json: children[0].children[1].components[4]: the object \"Number\" "
+             "holds no TextSerialized whose first field that is set is crispUIText, which this "
+             "LevelNoSerialized takes from it"},
+        Slip{"LevelNumberUnseen", "templates/ui/hud.json", R"({"type": "UiText", "fontSize": 76})",
+             R"({"type": "UiText", "fontSize": 76, "enabled": false})",
+             "templates/ui/hud.json: children[0].children[1].components[3].crispUIText: the UiText "
+             "on \"Number\" has \"enabled\": false, and play needs it switched on"},
         Slip{"ContactsWithoutBody", "scenes/levels/01.json", R"("objects": [)",
              R"("objects": [{"components": [{"type": "GameObjectEntity"},
                                             {"type": "CollisionListenerSerialized"}]},)",
@@ -332,6 +388,20 @@ INSTANTIATE_TEST_SUITE_P(
              "templates/level.json: components[2].humans[0].humanEntityPrefab: the template "
              "\"templates/human_player.json\" holds no HumanSerialized that is switched on, which "
              "play takes from it: the one on \"Human\" has \"add\": false"},
+        Slip{"HumanColliderSwitchedOff", "templates/parts/human.json",
+             R"({"type": "CapsuleCollider",)", R"({"type": "CapsuleCollider", "enabled": false,)",
+             "templates/level.json: components[2].humans[0].humanEntityPrefab: the template "
+             "\"templates/human_player.json\" holds no Collider that is switched on, which play "
+             "takes from it: the CapsuleCollider on \"Human\" has \"enabled\": false"},
+        Slip{"HumanOfAnotherSide", "templates/human_player.json", R"("side": "Player")",
+             R"("side": "Enemy")",
+             "templates/level.json: components[2]: humans[0].humanEntityPrefab makes humans of the "
+             "side Enemy, where this entry is for the side Player"},
+        Slip{"NavigationAreaSwitchedOff", "templates/level.json", R"({"type": "NavArea",)",
+             R"({"type": "NavArea", "enabled": false,)",
+             "templates/level.json: components[0]: the scene holds no NavArea that is switched on, "
+             "which this LevelController looks for in it: the one on \"Navigation\" has "
+             "\"enabled\": false, in the scene at scenes/levels/01.json: objects[0]"},
         Slip{"BridgeSwitchedOff", "templates/bridge.json",
              R"({"type": "BridgeSerialized", "lineRenderer": "."})",
              R"({"type": "BridgeSerialized", "enabled": false, "lineRenderer": "."})",
@@ -372,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
              R"({"type": "CylinderCollider", "enabled": false, "isTrigger": true,)",
              "templates/gate.json: components[2]: the object \"Gate\" holds no Collider that is a "
              "trigger on it or below it that is switched on, which this TriggerSerialized takes "
-             "from it: the one on \"Gate\" has \"enabled\": false, in the scene at "
+             "from it: the CylinderCollider on \"Gate\" has \"enabled\": false, in the scene at "
              "scenes/levels/06.json: objects[4]",
              "scenes/levels/06.json"},
         Slip{"ControllerSwitchedOff", "templates/level.json",
@@ -381,12 +451,32 @@ INSTANTIATE_TEST_SUITE_P(
              "templates/level.json: components[0]: this LevelController on \"Level\" has "
              "\"enabled\": false, and so never remakes the scene, which play needs it to, in the "
              "scene at scenes/levels/01.json: objects[0]"},
-        Slip{
-            "EveryTowerSwitchedOff", "templates/parts/tower.json", R"("layer": "HumanGenerator",)",
-            R"("layer": "HumanGenerator", "active": false,)",
-            "templates/level.json: components[0]: the scene holds no HumanGeneratorSerialized that "
-            "is switched on, which this LevelController looks for in it: the one on \"Tower\", "
-            "which has \"active\": false"},
+        Slip{"EveryTowerSwitchedOff", "templates/parts/tower.json", R"("layer": "HumanGenerator",)",
+             R"("layer": "HumanGenerator", "active": false,)",
+             "templates/level.json: components[0]: the scene holds no HumanGeneratorSerialized of "
+             "the side Player that is switched on, which this LevelController looks for in it: the "
+             "one on \"Tower\" of scenes/levels/01.json: objects[2], which has \"active\": false"},
+        // Either side without a tower decides the level at once.
+        Slip{"EnemysOneTowerNotAdded", "scenes/levels/01.json",
+             R"("side": "Enemy", "maxHeight": 1, "nHumans": 3})",
+             R"("side": "Enemy", "maxHeight": 1, "nHumans": 3, "add": false})",
+             "templates/level.json: components[0]: the scene holds no HumanGeneratorSerialized of "
+             "the side Enemy that is switched on, which this LevelController looks for in it: the "
+             "one on \"Tower\" of scenes/levels/01.json: objects[3] has \"add\": false, in the "
+             "scene at scenes/levels/01.json: objects[0]"},
+        Slip{"NoTowerOfThePlayer", "scenes/levels/01.json", R"("side": "Player",)",
+             R"("side": "Natural",)",
+             "templates/level.json: components[0]: the scene holds no HumanGeneratorSerialized of "
+             "the side Player on an active object, which this LevelController looks for in it, in "
+             "the scene at scenes/levels/01.json: objects[0]"},
+        Slip{"GateNotAdded", "scenes/levels/06.json",
+             R"({"type": "MultiplicationSerialized", "multiplier": 3})",
+             R"({"type": "MultiplicationSerialized", "multiplier": 3, "add": false})",
+             "templates/gate.json: components[2]: the object \"Gate\" holds no component that "
+             "takes the trigger's entries that is switched on, to which this TriggerSerialized "
+             "gives them: the MultiplicationSerialized on \"Gate\" has \"add\": false, in the "
+             "scene at scenes/levels/06.json: objects[4]",
+             "scenes/levels/06.json"},
         // What destroys the tower itself takes its generator with it.
         Slip{"TowerThatDestroysItself", "templates/parts/tower.json",
              R"({"type": "NavObstacle", "clearance": 0.3})",

@@ -172,6 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
                      R"("scenes/levels/02.json")", R"("scenes/levels/two.json")",
                      "resources/DefLevelList.json: levels[1].scenePath: there is no scene file "
                      "\"scenes/levels/two.json\""},
+        ResourceSlip{
+            "ListOfAPathOutside", "resources/DefLevelList.json", R"("scenes/levels/02.json")",
+            R"("../02.json")",
+            "resources/DefLevelList.json: levels[1].scenePath: \"../02.json\" is not a path "
+            "inside the assets folder"},
         ResourceSlip{"OtherThatPlacesALevel", "resources/Extra.json", "",
                      R"({"children": [{"template": "templates/level.json"}]})",
                      "resources/Extra.json: it holds a LevelController on \"Level\", which remakes "

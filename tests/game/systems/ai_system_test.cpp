@@ -45,6 +45,20 @@ TEST_F(OpponentTest, ItIsSlowedInTheEarlyLevelsAndARestartDoesNotSlowItAgain) {
     }
 }
 
+TEST_F(OpponentTest, SettingsThatAreSwitchedOffLeaveItTheDefaultPace) {
+    Start({.towers = {{Player, {0, -8}, 6}, {Enemy, {0, 8}}}, .aiInterval = 4},
+          FirstLevelAtFullPace);
+    std::string level = tempAssets.Read("scenes/planned.json");
+    const std::string_view settings = R"("type": "LevelSettingsMono",)";
+    level.replace(level.find(settings), settings.size(),
+                  R"("type": "LevelSettingsMono", "enabled": false,)");
+    tempAssets.Write("scenes/planned.json", level);
+    ClickOn("Restart");
+    FinishLoading();
+
+    EXPECT_NEAR(SecondsToNextDecision(), SharedData::LevelSettings().aiDecisionDuration, 0.1f);
+}
+
 TEST_F(OpponentTest, WhenOutnumberedItHoldsBackOnlySoLong) {
     struct Case {
         int playerRings;

@@ -74,14 +74,19 @@ TEST_F(OutcomeTest, ASideWithABridgeIsNotOutYet) {
 }
 
 TEST_F(OutcomeTest, AfterTheOutcomeNeitherSideMoves) {
-    Start({.towers = {{Player, {0, -8}, 6}, {Natural, {0, 8}}}, .aiInterval = 0.1f}, 31);
+    Start({.towers = {{Player, {0, -8}, 6}, {Enemy, {0, 8}}}, .aiInterval = 0.1f}, 31);
+    Tower(1).type = Natural;
+    ASSERT_TRUE(RunUntil([&] { return State().levelCompleted; }, 0.05f));
     DrawBridge(0, 1);
     EXPECT_EQ(CountOf<BridgeComp>(), 0);
     EXPECT_EQ(TimesLogged("Decision Time"), 0);
 }
 
 TEST_F(OutcomeTest, WhenBothSidesAreOutThePlayerWins) {
-    Start({{{Natural, {0, 0}}}});
+    Start({{{Player, {0, -8}}, {Enemy, {0, 8}}}});
+    Tower(0).type = Natural;
+    Tower(1).type = Natural;
+    RunFrames();
     EXPECT_TRUE(State().levelCompleted);
     EXPECT_FALSE(State().levelFailed);
 }
