@@ -115,6 +115,16 @@ protected:
         EXPECT_EQ(GetInt("level", 0), 2);
     }
 
+    /// A save that looks again, under the lock, at a damaged file that it cannot move aside, for
+    /// `reason`, and so writes nothing.
+    void ExpectSaveOverAnUnmovableFileRefused(const std::string& reason) {
+        EXPECT_FALSE(SaveLevel(2));
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(HasSubstr("cannot be moved aside: " + reason),
+                                EndsWith("vemor.data: it is damaged and could not be moved aside, "
+                                         "and may hold progress that would be lost")));
+    }
+
     /// The name of a draft that this process is yet to make, counted from the draft of the latest
     /// save: 1 is the next.
     static fs::path ComingDraftPath(int ahead) {
@@ -325,12 +335,7 @@ TEST_F(SaveStore, ADamagedFileThatCannotBeMovedAsideIsLeftAlone) {
                                                "on, but saves nothing over it.",
                                                FilePath().string(), DamageOf("damaged")))));
     EXPECT_THAT(log.warnings, IsEmpty());
-    // Each save looks at it again, under the lock.
-    EXPECT_FALSE(SaveLevel(2));
-    EXPECT_THAT(log.TakeErrors(),
-                ElementsAre(HasSubstr("cannot be moved aside: File name too long"),
-                            EndsWith("vemor.data: it is damaged and could not be moved aside, and "
-                                     "may hold progress that would be lost")));
+    ExpectSaveOverAnUnmovableFileRefused("File name too long");
     EXPECT_EQ(folder.Read(FilePath()), "damaged");
 }
 
@@ -343,7 +348,7 @@ TEST_F(SaveStore, ADamagedFileInAFolderThatTakesNoNewFileIsLeftAlone) {
     EXPECT_EQ(LevelAfterRestart(), 0);
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre(HasSubstr("), and cannot be moved aside: Permission denied.")));
-    ExpectFailedSave("it is damaged and could not be moved aside");
+    ExpectSaveOverAnUnmovableFileRefused("Permission denied");
     fs::permissions(folder.Path(), fs::perms(0755));
     EXPECT_EQ(folder.Read(file), "damaged");
 }
