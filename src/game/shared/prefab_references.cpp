@@ -27,7 +27,8 @@ std::size_t PartsOf(const Transform& top) {
 std::optional<HumanInfo::Type> SideMadeBy(const Object& human) {
     for (const auto& component : human.Components()) {
         if (TypeName(component->Type().info) == "HumanSerialized") {
-            const Field* side = Fields::Of(*component).Find("side");
+            const Fields fields = Fields::Of(*component); // which the field found lies in
+            const Field* side = fields.Find("side");
             if (const auto* type = side ? side->As<HumanInfo::Type>() : nullptr) {
                 return *type;
             }
