@@ -26,6 +26,7 @@
 
 #include <array>
 #include <chrono>
+#include <mutex>
 #include <random>
 #include <system_error>
 
@@ -144,7 +145,10 @@ void SaveScreenshot(const std::filesystem::path& file, std::string_view png) {
 }
 
 /// However long it waits. An interrupt meanwhile says that a second one ends the program unsaved.
+/// One at a time, as a display may fail in another thread while the loop ends.
 void MakeLastSave() {
+    static std::mutex turn;
+    const std::lock_guard hold(turn);
     namespace Saves = VemorLib::DataManagement::DataManager;
     if (Saves::IsSavePending()) {
         StopSignals::BeginWaitForSave();
@@ -217,10 +221,15 @@ bool Program::Run() {
         EndPlay();
         throw;
     }
-    EndPlay();
+    // Taken before an on-screen window goes, and written once the last save is made.
+    std::string picture;
     if (!options.screenshotFile.empty()) {
         renderer->Draw(); // afresh, since presenting a picture gives it away
-        SaveScreenshot(options.screenshotFile, renderer->EncodePng());
+        picture = renderer->EncodePng();
+    }
+    EndPlay();
+    if (!options.screenshotFile.empty()) {
+        SaveScreenshot(options.screenshotFile, picture);
     }
     return true;
 }

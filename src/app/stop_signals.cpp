@@ -1,5 +1,6 @@
 #include "app/stop_signals.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -86,6 +87,9 @@ void EndWaitForSave() {
 
 void EndAsSignalled() {
     if (const int signal = arrived; signal != 0) {
+        // The program ended as it should, so a signal whose own end dumps the memory dumps none.
+        const rlimit noDump{};
+        setrlimit(RLIMIT_CORE, &noDump);
         SetAction(signal, SIG_DFL);
         std::raise(signal);
     }

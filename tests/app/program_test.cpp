@@ -557,6 +557,30 @@ TEST_F(ProgramTest, ASecondInterruptEndsTheRunAtOnceUnsaved) {
     EXPECT_EQ(NextStart(), FirstLevelStarts);
 }
 
+TEST_F(ProgramTest, AWindowedRunSavesItsScreenshotAndEnds) {
+    if (IsWindowedWinTooSlow()) {
+        GTEST_SKIP() << "a run in a window takes too long under the emulator";
+    }
+    VirtualDisplay display;
+    if (display.Name().empty()) {
+        GTEST_SKIP() << "Xvfb gave no display";
+    }
+    const pid_t run = Start("--frames 30 --data-dir saves --screenshot shot.png", "",
+                            "DISPLAY=" + display.Name());
+    const std::optional<int> status = WaitFor(run, std::chrono::seconds(60));
+    if (!status) {
+        kill(run, SIGKILL);
+        WaitFor(run);
+    }
+    if (folder.Read("log.txt").find("there is no display") != std::string::npos) {
+        GTEST_SKIP() << "the program could not open a window on the display that Xvfb gave";
+    }
+
+    ASSERT_TRUE(status) << "it never ended";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_SUCCESS) << *status;
+    EXPECT_THAT(folder.Read("shot.png"), StartsWith("\x89PNG"));
+}
+
 TEST_F(ProgramTest, EndsSoonAfterASignalWhenNoSaveWaits) {
     const auto bound = CAUSEWAY_SANITIZED || !std::string_view(CAUSEWAY_EMULATOR).empty()
                            ? std::chrono::seconds(10)
