@@ -234,6 +234,22 @@ exit $status
 
     void LetGoOfTheLock() { close(std::exchange(lockHolder, -1)); }
 
+    /// StartHeldOffWin in a window on `display`; none where Xvfb gave no display or the program
+    /// found no window on it.
+    std::optional<pid_t> StartHeldOffWinInAWindow(const VirtualDisplay& display) {
+        if (display.Name().empty()) {
+            return std::nullopt;
+        }
+        const pid_t run = StartHeldOffWin("", "DISPLAY=" + display.Name());
+        return FoundNoWindow() ? std::nullopt : std::optional(run);
+    }
+
+    /// Whether the last run found no window on the display that Xvfb gave, which a test passes
+    /// over.
+    bool FoundNoWindow() const {
+        return folder.Read("log.txt").find("there is no display") != std::string::npos;
+    }
+
     /// The log of a short run from the saves of StartHeldOffWin.
     std::string NextStart() const { return Run("--headless --frames 60 --data-dir saves").log; }
 
@@ -572,7 +588,7 @@ TEST_F(ProgramTest, AWindowedRunSavesItsScreenshotAndEnds) {
         kill(run, SIGKILL);
         WaitFor(run);
     }
-    if (folder.Read("log.txt").find("there is no display") != std::string::npos) {
+    if (FoundNoWindow()) {
         GTEST_SKIP() << "the program could not open a window on the display that Xvfb gave";
     }
 
@@ -594,7 +610,7 @@ TEST_F(ProgramTest, EndsSoonAfterASignalWhenNoSaveWaits) {
         SCOPED_TRACE(arguments);
         const pid_t run = Start(arguments + " --data-dir saves", "", environment);
         WaitForLog(run, "game started");
-        if (folder.Read("log.txt").find("there is no display") != std::string::npos) {
+        if (FoundNoWindow()) {
             WaitFor(run);
             continue; // Xvfb gave a display that the program could not open a window on
         }
@@ -631,13 +647,11 @@ TEST_F(ProgramTest, AClosedWindowGoesAtOnceAndTheWinIsSavedWithoutIt) {
     for (const auto& [end, stop, isSignalled] : cases) {
         SCOPED_TRACE(end);
         VirtualDisplay display;
-        if (display.Name().empty()) {
-            GTEST_SKIP() << "Xvfb gave no display";
+        const std::optional<pid_t> started = StartHeldOffWinInAWindow(display);
+        if (!started) {
+            GTEST_SKIP() << "no window could be had on a display of Xvfb's";
         }
-        const pid_t run = StartHeldOffWin("", "DISPLAY=" + display.Name());
-        if (folder.Read("log.txt").find("there is no display") != std::string::npos) {
-            GTEST_SKIP() << "the program could not open a window on the display that Xvfb gave";
-        }
+        const pid_t run = *started;
         ASSERT_TRUE(XClient::HasWindow(display.Name(), "Causeway"));
         stop(run, display.Name());
         // Gone while the save still waits for the lock.
@@ -680,13 +694,11 @@ TEST_F(ProgramTest, AWinIsSavedWhenTheDisplayFailsAndTheRunFails) {
     for (const auto& [failure, fail, said] : cases) {
         SCOPED_TRACE(failure);
         VirtualDisplay display;
-        if (display.Name().empty()) {
-            GTEST_SKIP() << "Xvfb gave no display";
+        const std::optional<pid_t> started = StartHeldOffWinInAWindow(display);
+        if (!started) {
+            GTEST_SKIP() << "no window could be had on a display of Xvfb's";
         }
-        const pid_t run = StartHeldOffWin("", "DISPLAY=" + display.Name());
-        if (folder.Read("log.txt").find("there is no display") != std::string::npos) {
-            GTEST_SKIP() << "the program could not open a window on the display that Xvfb gave";
-        }
+        const pid_t run = *started;
         fail(display);
         WaitForLog(run, "so the game ends");
         LetGoOfTheLock();

@@ -46,6 +46,15 @@ struct Holding {
                     return dynamic_cast<const T*>(&component) != nullptr;
                 }};
     }
+    /// Of a T that also suits, as `such` says.
+    template <class T>
+    static Holding Of(bool orBelow, bool (*suits)(const Component& component),
+                      std::string_view such) {
+        Holding holding = Of<T>(orBelow);
+        holding.suits = suits;
+        holding.such = such;
+        return holding;
+    }
 
     std::string Name() const { return type ? TypeName(*type) : std::string(typeName); }
     /// Whether the component is one, and suits.

@@ -77,10 +77,7 @@ public:
     // so that they chain where the field is listed.
 
     /// Play follows it, so it may not be null.
-    Field& NotNull() {
-        demands.notNull = true;
-        return *this;
-    }
+    Field& NotNull() { return Demand(&FieldDemands::notNull); }
     /// What it names holds a T on its own object, where play takes it from.
     template <class T>
     Field& Holding() {
@@ -97,10 +94,7 @@ public:
     /// the towers' layer": pass a literal.
     template <class T>
     Field& HoldingBelow(bool (*suits)(const Component& component), std::string_view such) {
-        Engine::Holding holding = Engine::Holding::Of<T>(true);
-        holding.suits = suits;
-        holding.such = such;
-        demands.holdings.push_back(holding);
+        demands.holdings.push_back(Engine::Holding::Of<T>(true, suits, such));
         return *this;
     }
     /// Holding, for a class that the declaring code may not see, given as files name it. `typeName`
@@ -116,41 +110,23 @@ public:
     }
     /// Play destroys the object that it names, with all below it, so that may not hold the record's
     /// own component.
-    Field& DestroyedByPlay() {
-        demands.destroyedByPlay = true;
-        return *this;
-    }
+    Field& DestroyedByPlay() { return Demand(&FieldDemands::destroyedByPlay); }
 
     /// Play takes what it names as the scene starts, so that must be switched on, with all above
     /// it; a component named must be switched on and added too. A switch that switches off the
     /// record's own component as well does not count, as play then takes neither.
-    Field& Active() {
-        demands.active = true;
-        return *this;
-    }
+    Field& Active() { return Demand(&FieldDemands::active); }
     /// Play keeps what it places from the template that this names, and follows it, so nothing in
     /// the template may destroy its own object.
-    Field& Lasting() {
-        demands.lasting = true;
-        return *this;
-    }
+    Field& Lasting() { return Demand(&FieldDemands::lasting); }
     /// Play switches on the object that it names, or each copy that it places of the template,
     /// before it takes anything from it, so that object's own switch may be off.
-    Field& SwitchedOnByPlay() {
-        demands.switchedOnByPlay = true;
-        return *this;
-    }
+    Field& SwitchedOnByPlay() { return Demand(&FieldDemands::switchedOnByPlay); }
     /// Play places copies of the template that this names again and again, and leaves each to
     /// destroy itself, so its root must hold something switched on that destroys its own object.
-    Field& EndsItself() {
-        demands.endsItself = true;
-        return *this;
-    }
+    Field& EndsItself() { return Demand(&FieldDemands::endsItself); }
     /// Of a list: play needs at least one entry in it.
-    Field& NotEmpty() {
-        demands.notEmpty = true;
-        return *this;
-    }
+    Field& NotEmpty() { return Demand(&FieldDemands::notEmpty); }
 
     /// Whether it is a reference or a template, and null.
     bool IsNull() const { return type->isNull(address); }
@@ -161,6 +137,11 @@ public:
     }
 
 private:
+    Field& Demand(bool FieldDemands::*demand) {
+        demands.*demand = true;
+        return *this;
+    }
+
     struct Type {
         void (*read)(void* value, const FieldSource& source);
         void (*copy)(void* to, void* from, const CloneMap& map);
@@ -242,19 +223,13 @@ public:
     /// suits, as " that writes a UiText": pass a literal.
     template <class T>
     void Beside(bool (*suits)(const Component& component), std::string_view such) {
-        Holding holding = Holding::Of<T>(false);
-        holding.suits = suits;
-        holding.such = such;
-        besides.push_back(holding);
+        besides.push_back(Holding::Of<T>(false, suits, such));
     }
     /// Beside, where play takes the first T that suits on the object or on an active object below
     /// it. `such` says how it suits, as " that is a trigger": pass a literal.
     template <class T>
     void BesideOrBelow(bool (*suits)(const Component& component), std::string_view such) {
-        Holding holding = Holding::Of<T>(true);
-        holding.suits = suits;
-        holding.such = such;
-        besides.push_back(holding);
+        besides.push_back(Holding::Of<T>(true, suits, such));
     }
     /// Beside, for a component that play hands on to: what the record's component gathers goes to
     /// a T on the same object, which does the work, so that must hold one. A T may be a trait that
@@ -281,10 +256,7 @@ public:
     /// it suits, as " of the side Enemy": pass a literal.
     template <class T>
     void Finds(bool (*suits)(const Component& component), std::string_view such) {
-        Holding holding = Holding::Of<T>(true);
-        holding.suits = suits;
-        holding.such = such;
-        foundInScene.push_back(holding);
+        foundInScene.push_back(Holding::Of<T>(true, suits, such));
     }
     /// Play follows the first of the fields so named that is set, so one must be. The names must
     /// be listed already.

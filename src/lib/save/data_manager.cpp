@@ -79,8 +79,6 @@ struct Outcome {
 
 /// The thread that makes the saves, with what its tries leave for the main thread.
 struct Beside {
-    SaveThread thread{[this](SaveJob& job, const SaveTerms& terms) { return Try(job, terms); },
-                      LockPatience};
     std::mutex outcomesTurn;
     std::vector<Outcome> outcomes;
     /// The saves asked for so far.
@@ -95,6 +93,10 @@ struct Beside {
     int changesMade = 0;
     std::optional<DataManagement::Data> lastWritten;
     DataManagement::Data lastAsked;
+
+    /// Last, so that it ends, with a try under way, before what its tries use goes.
+    SaveThread thread{[this](SaveJob& job, const SaveTerms& terms) { return Try(job, terms); },
+                      LockPatience};
 
     /// Brings a job that was asked for before the outcome of the last change reached the store up
     /// to that change, as the store itself does when it takes it in.
@@ -138,12 +140,12 @@ std::atomic<bool> isToldUnlocked = false;
 constexpr std::string_view Unread = "it did not load";
 constexpr std::string_view Unmoved = "it is damaged and could not be moved aside";
 
-void LogFailure(const fs::path& file, std::string_view verb, std::string_view reason) {
-    Log::Error(fmt::format("Cannot {} the save file {}: {}", verb, Escaped(file.string()), reason));
+std::string FailureLine(const fs::path& file, std::string_view verb, std::string_view reason) {
+    return fmt::format("Cannot {} the save file {}: {}", verb, Escaped(file.string()), reason);
 }
 
 void LogFailure(std::string_view verb, std::string_view reason) {
-    LogFailure(FilePath(), verb, reason);
+    Log::Error(FailureLine(FilePath(), verb, reason));
 }
 
 /// What a reset that waited too long for the lock leaves, and a save that was refused.
@@ -356,9 +358,8 @@ T& Stored(Table<T> DataManagement::Data::*table, std::string_view key, T defVal)
     return values.GetVal(key, std::move(defVal));
 }
 
-std::string NeverWrittenReason(std::string_view because) {
-    return fmt::format("{}, and may hold progress that would be lost", because);
-}
+/// What a damaged file that could not be moved aside may hold.
+constexpr std::string_view MayHoldProgress = "may hold progress that would be lost";
 
 /// The bytes of the file. Throws SaveLimitError where the store's own load would refuse them, so
 /// that no save is written that cannot be read back.
@@ -443,24 +444,25 @@ SaveTry Beside::Try(SaveJob& job, const SaveTerms& terms) {
         }
         lastTold = std::move(line);
     };
-    const auto failure = [&](std::string_view reason) {
-        return fmt::format("Cannot write the save file {}: {}", Escaped(job.file.string()), reason);
+    // Ends with what the failure leaves: at the last try, the progress is lost.
+    const auto failure = [&](std::string_view reason, std::string_view leaves = {}) {
+        const std::string_view left = isLast ? ProgressLost : leaves;
+        return FailureLine(job.file, "write",
+                           left.empty() ? std::string(reason)
+                                        : fmt::format("{}, and {}", reason, left));
     };
     SaveTry result = SaveTry::Written;
     try {
         DataFolder::Make(job.file.parent_path());
         CatchUpWithLastChange(job);
         if (!MergeAndWrite(job, patience, outcome, *this)) {
-            tell(Log::Level::Error,
-                 failure(isLast ? fmt::format("{}, and {}", Unmoved, ProgressLost)
-                                : NeverWrittenReason(Unmoved)));
+            tell(Log::Level::Error, failure(Unmoved, MayHoldProgress));
             result = SaveTry::Refused;
         } else if (!std::exchange(lastTold, {}).empty()) {
             Log::Info(fmt::format("The save file {} is written.", Escaped(job.file.string())));
         }
     } catch (const SaveLimitError& limit) {
-        tell(Log::Level::Error,
-             failure(fmt::format("{}, and {}", limit.what(), isLast ? ProgressLost : FileKept)));
+        tell(Log::Level::Error, failure(limit.what(), FileKept));
         result = SaveTry::Refused;
     } catch (const FolderLock::Failure& lockFailure) {
         if (lockFailure.code() == FolderLock::HeldElsewhere && !isLast) {
@@ -468,16 +470,16 @@ SaveTry Beside::Try(SaveJob& job, const SaveTerms& terms) {
                  fmt::format("The save file {} waits, as {}. The game keeps its progress, and "
                              "saves it once the lock is free, at the latest as it ends.",
                              Escaped(job.file.string()), HeldElsewhereFor(lockFailure, waitInAll)));
+        } else if (lockFailure.code() == FolderLock::HeldElsewhere) { // at the last try
+            tell(Log::Level::Error, failure(HeldElsewhereFor(lockFailure, waitInAll)));
         } else {
-            tell(Log::Level::Error, failure(ReasonOf(lockFailure, waitInAll, ProgressLost)));
+            tell(Log::Level::Error,
+                 FailureLine(job.file, "write", ReasonOf(lockFailure, waitInAll, ProgressLost)));
         }
         result =
             lockFailure.code() == FolderLock::HeldElsewhere ? SaveTry::HeldOff : SaveTry::Failed;
     } catch (const std::system_error& systemFailure) {
-        tell(Log::Level::Error,
-             failure(isLast
-                         ? fmt::format("{}, and {}", systemFailure.code().message(), ProgressLost)
-                         : systemFailure.code().message()));
+        tell(Log::Level::Error, failure(systemFailure.code().message()));
         result = SaveTry::Failed;
     }
     Post(std::move(outcome));

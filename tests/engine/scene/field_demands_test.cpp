@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 namespace Engine {
 namespace {
 
@@ -175,6 +177,19 @@ protected:
         tempAssets.Write("carrier.json", MarkedWith(R"("target": ".", "spawns": ["inner.json"])"));
         tempAssets.Write("inner.json", MarkedWith(R"("target": ".", "spawns": ["faulty.json"])"));
     }
+
+    /// Scene objects, and the start of the error that refuses them.
+    struct Refusal {
+        std::string objects, error;
+    };
+
+    void ExpectEachRefused(std::span<const Refusal> cases) {
+        for (const auto& [objects, error] : cases) {
+            SCOPED_TRACE(objects);
+            EXPECT_FALSE(LoadObjects(objects));
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith(error)));
+        }
+    }
 };
 
 TEST_F(FieldDemandsTest, AFieldThatMeetsEveryDemandLoads) {
@@ -208,9 +223,7 @@ TEST_F(FieldDemandsTest, AFieldThatMeetsEveryDemandLoads) {
 
 TEST_F(FieldDemandsTest, EachBrokenDemandIsRefusedAtTheFieldsPlaceWithItsReason) {
     const std::string target = R"("target": ".", )";
-    const struct {
-        std::string objects, error;
-    } cases[]{
+    const Refusal cases[]{
         {With("Holder"),
          "scene.json: objects[0].components[0].target: must not be null, as play follows it"},
         {With("Holder", target + R"("spawn": "marked_below.json")"),
@@ -323,11 +336,7 @@ TEST_F(FieldDemandsTest, EachBrokenDemandIsRefusedAtTheFieldsPlaceWithItsReason)
          "says, but this PlainSeeker takes the Plain there after"},
     };
 
-    for (const auto& [objects, error] : cases) {
-        SCOPED_TRACE(objects);
-        EXPECT_FALSE(LoadObjects(objects));
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith(error)));
-    }
+    ExpectEachRefused(cases);
 }
 
 TEST_F(FieldDemandsTest, ATemplatePlacedAgainAndAgainMakesAtMost200ObjectsAndComponents) {
@@ -390,9 +399,7 @@ TEST_F(FieldDemandsTest, NoTemplateThatPlayPlacesMayRemakeTheScene) {
                                                           "spawned": "remaking.json"}]})");
     tempAssets.Write("self.json", R"({"components": [{"type": "Remaker"},
                                       {"type": "OneShot", "spawned": "self.json"}]})");
-    const struct {
-        std::string objects, error;
-    } cases[]{
+    const Refusal cases[]{
         {With("Spawner", R"("spawned": "remaking.json")"),
          "scene.json: objects[0].components[0]: spawned gives the template \"remaking.json\", "
          "which "
@@ -414,20 +421,14 @@ TEST_F(FieldDemandsTest, NoTemplateThatPlayPlacesMayRemakeTheScene) {
     // The scene's own may remake it, and so may a template that the scene is made from.
     tempAssets.Write("level.json", R"({"components": [{"type": "Remaker"}]})");
     EXPECT_TRUE(LoadObjects(With("Remaker") + R"(, {"template": "level.json"})"));
-    for (const auto& [objects, error] : cases) {
-        SCOPED_TRACE(objects);
-        EXPECT_FALSE(LoadObjects(objects));
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith(error)));
-    }
+    ExpectEachRefused(cases);
 }
 
 TEST_F(FieldDemandsTest, OnlyTheObjectsOfASceneThatNothingElseRemakesMayLoadAnotherScene) {
     tempAssets.Write("loading.json", R"({"children": [{"components": [{"type": "Loader"}]}]})");
     tempAssets.Write("placing_loader.json", R"({"components": [{"type": "OneShot",
                                                                 "spawned": "loading.json"}]})");
-    const struct {
-        std::string objects, error;
-    } cases[]{
+    const Refusal cases[]{
         {R"({"template": "loading.json"})",
          "loading.json: children[0].components[0]: this Loader loads another scene as it starts: "
          "only the objects of a scene's own file may hold one, never a template or a resource, as "
@@ -447,11 +448,7 @@ TEST_F(FieldDemandsTest, OnlyTheObjectsOfASceneThatNothingElseRemakesMayLoadAnot
          "false, and so never remakes the scene"},
     };
 
-    for (const auto& [objects, error] : cases) {
-        SCOPED_TRACE(objects);
-        EXPECT_FALSE(LoadObjects(objects));
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith(error)));
-    }
+    ExpectEachRefused(cases);
 }
 
 struct Filled {
